@@ -1,0 +1,13 @@
+-- The user database as it comes with the program: the learner's saved
+-- practice, grades, key bindings and never-show-again flags live here.
+CREATE TABLE RightQues (quesId TEXT, usrAnswer TEXT, Answered BOOLEAN);
+CREATE TABLE Status (CurQues INTEGER, TotalMount INTEGER, RightMount INTEGER);
+CREATE TABLE grade (time TEXT, duration TEXT, grade INTEGER);
+CREATE TABLE Keys (keyA TEXT, keyB TEXT, keyC TEXT, keyD TEXT, keyBack TEXT, keyNext TEXT,
+                   oneKey BOOLEAN, sound BOOLEAN);
+CREATE TABLE config (isNeverShow BOOLEAN, isNeverKey BOOLEAN);
+
+-- Answers on the numeric keypad as on the examination terminal; Page Up and
+-- Page Down move between questions; sound on; ESC does not end the program.
+INSERT INTO Keys VALUES ('小键盘1', '小键盘2', '小键盘3', '小键盘4', 'PAGE UP', 'PAGE DOWN', 0, 1);
+INSERT INTO config VALUES (0, 0);

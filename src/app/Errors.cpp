@@ -1,0 +1,35 @@
+#include "Errors.h"
+
+#include <QLineEdit>
+
+#include "AppState.h"
+#include "Seams.h"
+#include "WebLinks.h"
+#include "settings/KeyBindings.h"
+#include "shell/frmWrong.h"
+
+namespace ap {
+
+QString UnknownErrorText() { return QStringLiteral("系统出现未知错误！求助请发信至") + web::SupportEmail; }
+
+static QString orUnknown(const QString& description) {
+  return description.isEmpty() ? UnknownErrorText() : description;
+}
+
+void ReportError(const QString& description) {
+  seams::MsgBox(orUnknown(description), QMessageBox::Ok, QMessageBox::Information, "Pellorin");
+}
+
+void ShowDbFailure(const QString& description) {
+  auto* window = new frmWrong;
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->txtWrong->setText(QStringLiteral("错误：") + orUnknown(description));
+  seams::ShowModal(window);
+}
+
+void PlaySoundCue(const QString& fileName) {
+  if (!SoundOn) return;
+  seams::PlayWav(SoundDir + fileName);
+}
+
+}  // namespace ap

@@ -1,0 +1,30 @@
+#include "Fonts.h"
+
+#include <QApplication>
+#include <QFont>
+
+#include "AppState.h"
+#include "Folders.h"
+#include "PrepareWindow.h"
+
+namespace ap {
+
+void InstallFontSubstitutes() {
+  const QStringList family = {"Noto Sans Mono CJK SC", "Noto Sans CJK SC", "WenQuanYi Zen Hei Mono"};
+  for (const char* name : {"宋体", "新宋体", "SimSun", "NSimSun"}) QFont::insertSubstitutions(QString::fromUtf8(name), family);
+  QFont base(QString::fromUtf8("宋体"));
+  base.setPointSizeF(10);
+  QApplication::setFont(base);
+}
+
+void InitAppState() {
+  DataDir = JoinFolder(AppFolder(), "data/");
+  SoundDir = JoinFolder(AppFolder(), "sound/");
+  SkinPath = JoinFolder(AppFolder(), "winaqua.skn");
+  AppFontName = QString::fromUtf8("宋体");
+  AppFontSize = 10;
+  AppTitle = "Pellorin2011.2";
+  QApplication::setWindowIcon(AppIcon());
+}
+
+}  // namespace ap

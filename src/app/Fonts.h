@@ -1,0 +1,12 @@
+#pragma once
+
+namespace ap {
+
+// "宋体" and "新宋体" are not on this system: a monospaced CJK family stands in,
+// so Latin letters stay half-width and the padded list columns line up.
+void InstallFontSubstitutes();
+
+// Folders, title and font of the application state.
+void InitAppState();
+
+}  // namespace ap

@@ -1,0 +1,28 @@
+// Interim definitions until the practice, exam and settings windows land;
+// each owner deletes its lines here when it defines its own.
+#include "Modes.h"
+
+#include "Seams.h"
+
+namespace ap {
+
+static void notYet() { seams::MsgBox("该功能正在建设中。"); }
+
+void LaunchChapterPractice(QWidget*) { notYet(); }
+void LaunchRandomPractice(QWidget*) { notYet(); }
+void LaunchCustomPractice(QWidget*) { notYet(); }
+void LaunchFocusPractice(QWidget*) { notYet(); }
+void LaunchWrongPractice(QWidget*) { notYet(); }
+void LaunchMockExam(QWidget*) { notYet(); }
+void ShowSettings(QWidget*) { notYet(); }
+
+}  // namespace ap
+
+// Interim, until the information windows land (shell).
+#include "shell/CommonMenu.h"
+namespace ap {
+void ShowRecords(QWidget*) { notYet(); }
+void ShowContact(QWidget*) { notYet(); }
+void ShowAbout() { notYet(); }
+void ShowPhoneEdition(QWidget*) { notYet(); }
+}  // namespace ap

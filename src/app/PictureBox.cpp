@@ -1,0 +1,50 @@
+#include "PictureBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "AppState.h"
+
+PictureBox::PictureBox(QWidget* parent, Fit fit) : QWidget(parent), fit(fit) {
+  setMouseTracking(true);
+}
+
+bool PictureBox::LoadFile(const QString& file) {
+  QPixmap loaded;
+  if (!file.isEmpty()) loaded.load(file);
+  path = loaded.isNull() ? QString() : file;
+  SetPicture(loaded);
+  return !loaded.isNull();
+}
+
+void PictureBox::SetPicture(const QPixmap& pixmap) {
+  picture = pixmap;
+  update();
+}
+
+void PictureBox::Clear() {
+  path.clear();
+  SetPicture({});
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  if (picture.isNull()) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  // A background is stretched only where the old system did so; elsewhere it keeps its size.
+  const bool stretch = fit == Fit::Stretch || (fit == Fit::Background && ap::OsName == "Windows 7");
+  if (stretch)
+    painter.drawPixmap(rect(), picture);
+  else
+    painter.drawPixmap(0, 0, picture);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit doubleClicked();
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(event); }

@@ -1,0 +1,60 @@
+#include "PrepareWindow.h"
+
+#include <QIcon>
+#include <QPixmap>
+
+#include "AppState.h"
+
+namespace ap {
+
+QPixmap ArtPicture(const QString& name) { return QPixmap(":/art/" + name); }
+
+QIcon AppIcon() {
+  static const QIcon icon = [] {
+    QIcon made;
+    made.addFile(":/art/icon.png");
+    made.addFile(":/art/icon-256.png");
+    return made;
+  }();
+  return icon;
+}
+
+QString AppStyleSheet() {
+  return QStringLiteral(R"(
+QWidget { color: #1f2d3d; }
+QDialog, QMainWindow { background: #f4f7fb; }
+QPushButton {
+  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #dfe8f3);
+  border: 1px solid #8ea8c8; border-radius: 5px; padding: 2px 6px; color: #17324f;
+}
+QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff6ea, stop:1 #ffd9a8); border-color: #e28a1c; }
+QPushButton:pressed { background: #f5c07a; }
+QPushButton:disabled { color: #9aa7b5; background: #eef1f5; border-color: #c8d1dc; }
+QGroupBox { border: 1px solid #a9bdd6; border-radius: 6px; margin-top: 9px; }
+QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; color: #1d4f86; }
+QLineEdit, QTextEdit, QPlainTextEdit, QListWidget, QComboBox {
+  border: 1px solid #a9bdd6; border-radius: 3px; background: #ffffff; selection-background-color: #2f6db3;
+}
+QListWidget::item:selected { background: #2f6db3; color: white; }
+QMenuBar { background: #e8eef6; border-bottom: 1px solid #c3d2e4; }
+QMenuBar::item:selected, QMenu::item:selected { background: #2f6db3; color: white; }
+QMenu { background: #ffffff; border: 1px solid #a9bdd6; }
+QCheckBox { background: transparent; }
+)");
+}
+
+void PrepareWindow(QWidget* window, int steps, const QList<QWidget*>& keepFont) {
+  if (steps & StepCaption) window->setWindowTitle(AppTitle);
+  if (steps & StepFonts) {
+    QFont font(AppFontName);
+    font.setPointSizeF(AppFontSize);
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+      if (keepFont.contains(control)) continue;
+      control->setFont(font);
+    }
+  }
+  if (steps & StepIcon) window->setWindowIcon(AppIcon());
+  if (steps & StepSkin) window->setStyleSheet(AppStyleSheet());
+}
+
+}  // namespace ap

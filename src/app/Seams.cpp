@@ -1,0 +1,93 @@
+#include "Seams.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QHash>
+#include <QSoundEffect>
+#include <QUrl>
+#include <random>
+
+#include <unistd.h>
+
+namespace seams {
+
+namespace {
+TestHarness harness;
+
+std::mt19937_64& generator() {
+  static std::mt19937_64 gen{std::random_device{}()};
+  return gen;
+}
+}  // namespace
+
+void TestHarness::reset() { *this = TestHarness{}; active = true; }
+
+TestHarness& Test() {
+  harness.active = true;
+  return harness;
+}
+
+QMessageBox::StandardButton MsgBox(const QString& text, QMessageBox::StandardButtons buttons,
+                                   QMessageBox::Icon icon, const QString& title) {
+  const QString shownTitle = title.isEmpty() ? QStringLiteral("Pellorin") : title;
+  if (harness.active) {
+    harness.boxes.append({text, shownTitle, icon, buttons});
+    if (!harness.answers.isEmpty()) return harness.answers.dequeue();
+    return (buttons & QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::No;
+  }
+  QMessageBox box(icon, shownTitle, text, buttons);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+void ShowModal(QDialog* dialog) {
+  if (harness.active) {
+    harness.modals.append(dialog);
+    dialog->setModal(true);
+    dialog->show();
+    return;
+  }
+  dialog->exec();
+}
+
+void EndApplication() {
+  if (harness.active) {
+    ++harness.endRequests;
+    return;
+  }
+  // Committed transactions are already on disk; the locks go with the process.
+  ::_exit(0);
+}
+
+bool OpenUrl(const QString& url) {
+  if (harness.active) {
+    harness.urls.append(url);
+    return true;
+  }
+  return QDesktopServices::openUrl(QUrl(url));
+}
+
+void PlayWav(const QString& path) {
+  if (harness.active) {
+    harness.sounds.append(path);
+    return;
+  }
+  // Made on first use so that start-up does not wait for the audio system;
+  // one effect per file keeps each file decoded once.
+  static QHash<QString, QSoundEffect*> effects;
+  static QSoundEffect* playing = nullptr;
+  if (playing) playing->stop();
+  QSoundEffect*& effect = effects[path];
+  if (!effect) {
+    effect = new QSoundEffect(QCoreApplication::instance());
+    effect->setSource(QUrl::fromLocalFile(path));
+  }
+  playing = effect;
+  effect->play();
+}
+
+double RandomUniform() { return std::uniform_real_distribution<double>(0.0, 1.0)(generator()); }
+
+void SeedRandom(quint64 seed) { generator().seed(seed); }
+
+}  // namespace seams

@@ -1,0 +1,171 @@
+#include "TranExam.h"
+
+#include "app/AppState.h"
+#include "app/Errors.h"
+#include "app/Folders.h"
+#include "app/Seams.h"
+#include "app/WebLinks.h"
+#include "bank/Database.h"
+
+namespace {
+
+const QString kVistaAsciiComma = QStringLiteral("如果您是Vista系统，请使用兼容模式, 求助请发信至");
+const QString kVistaFullComma = QStringLiteral("如果您是Vista系统，请使用兼容模式，求助请发信至");
+
+void tell(const QString& text) {
+  seams::MsgBox(text, QMessageBox::Ok, QMessageBox::Information, "Pellorin");
+}
+
+// Every query that yields questions reads its rows the same way.
+Question readQuestion(const Recordset& row) {
+  Question q;
+  const QString id = row.Value("QuesID").toString();
+  try {
+    q.ChpID = row.Text("ChpID");
+    q.Content = row.FieldSize("content") != 0 ? row.Text("Content") : QString("");
+    q.HasPic = row.Text("HasPic");
+    q.Answer = row.Text("Answer");
+    q.QuesID = row.Text("QuesID");
+    q.QuesType = row.Bool("QuesType") ? "True" : "False";
+  } catch (const DbError& e) {
+    throw DbError(QString("题目 %1 的数据不完整：%2").arg(id, e.description()));
+  }
+  return q;
+}
+
+void readAll(Recordset& rows, Questions& into) {
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) into.Add(readQuestion(rows));
+}
+
+Questions readQuery(const QString& sql, const QVariantList& params = {}) {
+  Recordset rows(ap::QuestionBankDb(), sql, params);
+  Questions result;
+  readAll(rows, result);
+  return result;
+}
+
+}  // namespace
+
+template <typename Work>
+auto TranExam::Guard(Work work) -> decltype(std::optional(work())) {
+  try {
+    return work();
+  } catch (const AppError& e) {
+    ap::ShowDbFailure(e.description());
+  } catch (const std::exception& e) {
+    ap::ShowDbFailure(QString::fromLocal8Bit(e.what()));
+  }
+  return std::nullopt;
+}
+
+QString TranExam::BankFileName() {
+  if (ap::IsRestoreBank) return "tranr.dat";
+  if (ap::IsMotoBank) return "tranm.dat";
+  return "tran.dat";
+}
+
+QString TranExam::ChapterCondition() {
+  const QString& type = ap::BankType;
+  if (type == "TYPE2") return "chpid <> '09' and chpid <> '10'";
+  if (type == "TYPE3") return "chpid <> '08' and chpid <> '10'";
+  if (type == "TYPE4") return "chpid <> '08' and chpid <> '09'";
+  if (type == "TYPE6") return "chpid < '07'";
+  return "chpid < '08'";  // TYPE1 and TYPE5
+}
+
+bool TranExam::Init() {
+  return Guard([] {
+    ap::DataDir = ap::JoinFolder(ap::AppFolder(), "data/");
+    Database& db = ap::QuestionBankDb();
+    db.Open(ap::DataDir + BankFileName());
+    db.RequireColumns("question", {"QuesID", "ChpID", "Content", "QuesType", "Answer", "HasPic",
+                                   "isKnown", "isWrong"});
+    db.RequireColumns("chapter", {"ChpID", "ChpName"});
+    db.RequireColumns("custom", {"quesid", "setname"});
+    db.RequireColumns("focus", {"quesid"});
+    return true;
+  }).has_value();
+}
+
+std::optional<Questions> TranExam::GetQuesByChapterCollection(const QStringList& names) {
+  return Guard([&] {
+    Questions result;
+    for (const QString& name : names) {
+      if (name.isEmpty()) continue;
+      Recordset rows(ap::QuestionBankDb(),
+                     "select question.* from question, chapter where chpname = ? and "
+                     "chapter.chpid = question.chpid and question.isKnown = false "
+                     "order by question.rowid",
+                     {name});
+      if (rows.RecordCount() == 0) {
+        tell("本次没有您需要练习的题目了，您可以在系统设置中清空熟知题后再试一试。");
+        continue;
+      }
+      readAll(rows, result);
+    }
+    return result;
+  });
+}
+
+std::optional<Questions> TranExam::GetAllWrongQues() {
+  return Guard([] {
+    Questions result = readQuery("select * from question where question.iswrong = true order by rowid");
+    if (result.Count() == 0) tell(kVistaAsciiComma + web::SupportEmail);
+    return result;
+  });
+}
+
+std::optional<Questions> TranExam::GetCustomQues(const QString& setName) {
+  return Guard([&] {
+    Questions result = readQuery(
+        "select question.* from question, custom where question.quesid = custom.quesid and "
+        "custom.setname = ? order by custom.rowid",
+        {setName});
+    if (result.Count() == 0) tell(kVistaFullComma + web::SupportEmail);
+    return result;
+  });
+}
+
+std::optional<Questions> TranExam::GetAllFocusQues() {
+  return Guard([] {
+    Questions result = readQuery(
+        "select question.* from question, focus where question.quesid = focus.quesid "
+        "order by focus.rowid");
+    if (result.Count() == 0) tell(kVistaFullComma + web::SupportEmail);
+    return result;
+  });
+}
+
+std::optional<Questions> TranExam::GetAllQuesByType(bool trueFalse) {
+  return Guard([&] {
+    Questions result = readQuery("select * from question where " + ChapterCondition() +
+                                     " and question.QuesType = ? order by rowid",
+                                 {trueFalse ? 1 : 0});
+    if (result.Count() == 0) tell("没有找到题目!");
+    return result;
+  });
+}
+
+std::optional<Chapters> TranExam::GetAllChps() {
+  return Guard([] {
+    Recordset rows(ap::QuestionBankDb(),
+                   "select * from chapter where " + ChapterCondition() + " order by rowid");
+    Chapters result;
+    for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext())
+      result.Add(rows.Text("ChpID"), rows.Text("ChpName"));
+    if (result.Count() == 0) tell("没有找到章!");
+    return result;
+  });
+}
+
+std::optional<Question> TranExam::FindQuesByID(const QString& quesId) {
+  std::optional<std::optional<Question>> found = Guard([&] {
+    Recordset rows(ap::QuestionBankDb(), "select * from question where quesid = ?", {quesId});
+    if (rows.IsEOF()) {
+      tell("没有找到题目!");
+      return std::optional<Question>();
+    }
+    return std::optional<Question>(readQuestion(rows));
+  });
+  return found ? *found : std::nullopt;
+}

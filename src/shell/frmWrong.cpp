@@ -1,0 +1,94 @@
+#include "frmWrong.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "CommonMenu.h"
+#include "HoverPointer.h"
+#include "app/AppState.h"
+#include "app/Errors.h"
+#include "app/PictureBox.h"
+#include "app/PrepareWindow.h"
+#include "app/Seams.h"
+#include "app/Twips.h"
+#include "app/WebLinks.h"
+
+using namespace ap;
+
+QString frmWrong::RemediesText() {
+  const QString lines[] = {
+      "本程序无法打开它的数据文件。请按下面的方法逐一检查：",
+      "",
+      "1. 确认安装包完整。下载的文件偶尔会损坏，请从我们的网站",
+      "   " + web::HomePage + " 重新下载正式的完整安装包：",
+      "   " + web::DownloadPage,
+      "2. 把安装包解压到一个可以写入的文件夹后再运行本程序，不要",
+      "   在压缩包里直接运行；并确认其中的 data 文件夹可以写入。",
+      "3. 如果另一个本程序的窗口还开着，请先关闭它：数据文件同一",
+      "   时间只能由一个程序使用。在 Windows Vista 或 Windows 7 上，",
+      "   请在程序文件的“属性—兼容性”中选择兼容模式，并勾选",
+      "   “以管理员身份运行此程序”。",
+      "4. 个别情况下，请从安装包的 extra 文件夹把 dao350.dll 和",
+      "   tranface.dll 两个文件复制到系统的 system32 文件夹，用系统",
+      "   命令 regsvr32 注册 dao350.dll，然后重新启动本程序。",
+      "5. 再次确认 data 文件夹及其中的 .dat 文件没有被设为只读，",
+      "   并且磁盘上还有足够的空间。",
+      "",
+      "如果问题仍未解决，请把上面一行红字的错误信息发信至",
+      "   " + web::SupportEmail + "，我们会尽快答复您。",
+      "给您带来不便，我们深表歉意！",
+      "",
+      "                         Pellorin 驾驶人理论考试训练系统",
+      "                         " + web::HomePage,
+  };
+  QString text;
+  for (const QString& line : lines) text += line + "\n";
+  return text;
+}
+
+frmWrong::frmWrong(QWidget* parent) : QDialog(parent) {
+  setObjectName("frmWrong");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  MenuOptions menu;
+  menu.exitAsks = false;
+  layout->setMenuBar(BuildCommonMenu(this, menu));
+  auto* client = new QWidget(this);
+  client->setFixedSize(InnerSize(8430, 6525));
+  layout->addWidget(client);
+
+  Image1 = new PictureBox(client, PictureBox::Fit::Stretch);
+  Image1->setObjectName("Image1");
+  Place(Image1, 30, 30, 8550, 6510);
+  Image1->SetPicture(ArtPicture("wrong-bg.png"));
+
+  txtWrong = new QLineEdit(client);
+  txtWrong->setObjectName("txtWrong");
+  txtWrong->setReadOnly(true);
+  txtWrong->setStyleSheet("color: #b00020; font-weight: bold;");
+  Place(txtWrong, 390, 1170, 7425, 495);
+
+  txtContent = new QTextEdit(client);
+  txtContent->setObjectName("txtContent");
+  txtContent->setReadOnly(true);
+  txtContent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtContent->setPlainText(RemediesText());
+  Place(txtContent, 390, 1800, 7515, 3585);
+
+  lblExit = new QPushButton(QStringLiteral("确定"), client);
+  lblExit->setObjectName("lblExit");
+  Place(lblExit, 3180, 5670, 1575, 495);
+  HoverPointer(lblExit, Pointer::AppIcon);
+  connect(lblExit, &QPushButton::clicked, this, [] {
+    PlaySoundCue("clickerx.wav");
+    seams::EndApplication();
+  });
+
+  PrepareWindow(this, StepCaption | StepSkin);
+  adjustSize();
+}
+
+void frmWrong::reject() {}

@@ -1,0 +1,138 @@
+#include "BankWriter.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextStream>
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+const char* kBankSchema[] = {
+    "CREATE TABLE question (QuesID TEXT, ChpID TEXT, Content TEXT, QuesType BOOLEAN, Answer TEXT,"
+    " HasPic TEXT, isKnown BOOLEAN DEFAULT 0, isWrong BOOLEAN DEFAULT 0)",
+    "CREATE UNIQUE INDEX question_id ON question (QuesID)",
+    "CREATE INDEX question_chapter ON question (ChpID)",
+    "CREATE TABLE chapter (ChpID TEXT, ChpName TEXT)",
+    "CREATE TABLE custom (quesid TEXT, setname TEXT)",
+    "CREATE INDEX custom_set ON custom (setname)",
+    "CREATE TABLE focus (quesid TEXT)",
+};
+
+void fail(const QString& what, const QSqlError& error) {
+  throw std::runtime_error((what + ": " + error.text()).toStdString());
+}
+
+void exec(QSqlDatabase& db, const QString& sql) {
+  QSqlQuery query(db);
+  if (!query.exec(sql)) fail(sql, query.lastError());
+}
+
+void writeFresh(const QString& target, const std::function<void(QSqlDatabase&)>& fill) {
+  const QString temp = target + ".part";
+  QFile::remove(temp);
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bankc");
+    db.setDatabaseName(temp);
+    if (!db.open()) fail("open " + temp, db.lastError());
+    exec(db, "PRAGMA journal_mode=OFF");
+    db.transaction();
+    fill(db);
+    if (!db.commit()) fail("commit", db.lastError());
+    exec(db, "VACUUM");
+    db.close();
+  }
+  QSqlDatabase::removeDatabase("bankc");
+  QFile::remove(target);
+  if (!QFile::rename(temp, target)) throw std::runtime_error("cannot write " + target.toStdString());
+}
+
+void insertQuestion(QSqlQuery& insert, const QString& id, const QString& chapter, const QString& content,
+                    bool trueFalse, const QString& answer, bool hasPic) {
+  insert.bindValue(0, id);
+  insert.bindValue(1, chapter);
+  insert.bindValue(2, content);
+  insert.bindValue(3, trueFalse ? 1 : 0);
+  insert.bindValue(4, answer);
+  insert.bindValue(5, hasPic ? "1" : "0");
+  if (!insert.exec()) fail("insert " + id, insert.lastError());
+}
+
+}  // namespace
+
+void WriteBank(const SourceBank& bank, const QString& target) {
+  writeFresh(target, [&](QSqlDatabase& db) {
+    for (const char* sql : kBankSchema) exec(db, sql);
+    QSqlQuery chapter(db);
+    chapter.prepare("INSERT INTO chapter VALUES (?, ?)");
+    for (const auto& [id, title] : bank.chapters) {
+      chapter.bindValue(0, id);
+      chapter.bindValue(1, title);
+      if (!chapter.exec()) fail("insert chapter", chapter.lastError());
+    }
+    QSqlQuery insert(db);
+    insert.prepare("INSERT INTO question (QuesID, ChpID, Content, QuesType, Answer, HasPic)"
+                   " VALUES (?, ?, ?, ?, ?, ?)");
+    for (const SourceQuestion& q : bank.questions)
+      insertQuestion(insert, q.id, q.chapter, q.content(), q.isTrueFalse(), q.answer, !q.pic.isEmpty());
+    QSqlQuery custom(db);
+    custom.prepare("INSERT INTO custom VALUES (?, ?)");
+    for (const QString& set : {"处罚题", "时间题", "距离题", "速度题"})
+      for (const SourceQuestion& q : bank.questions)
+        if (q.topics.contains(set)) {
+          custom.bindValue(0, q.id);
+          custom.bindValue(1, set);
+          if (!custom.exec()) fail("insert custom", custom.lastError());
+        }
+    QSqlQuery focus(db);
+    focus.prepare("INSERT INTO focus VALUES (?)");
+    for (const SourceQuestion& q : bank.questions)
+      if (q.focus) {
+        focus.bindValue(0, q.id);
+        if (!focus.exec()) fail("insert focus", focus.lastError());
+      }
+  });
+}
+
+void WriteUserDb(const QString& sqlFile, const QString& target) {
+  QFile file(sqlFile);
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + sqlFile.toStdString());
+  QString script = QTextStream(&file).readAll();
+  writeFresh(target, [&](QSqlDatabase& db) {
+    QString statement;
+    for (const QString& line : script.split('\n')) {
+      if (line.trimmed().startsWith("--")) continue;
+      statement += line + '\n';
+      if (line.trimmed().endsWith(';')) {
+        exec(db, statement.trimmed().chopped(1));
+        statement.clear();
+      }
+    }
+  });
+}
+
+void WriteSyntheticBank(int count, const QString& target) {
+  QRandomGenerator random(20261213);
+  writeFresh(target, [&](QSqlDatabase& db) {
+    for (const char* sql : kBankSchema) exec(db, sql);
+    for (int c = 1; c <= 10; ++c)
+      exec(db, QString("INSERT INTO chapter VALUES ('%1', '第%2章 生成的章节')").arg(c, 2, 10, QChar('0')).arg(c));
+    QSqlQuery insert(db);
+    insert.prepare("INSERT INTO question (QuesID, ChpID, Content, QuesType, Answer, HasPic)"
+                   " VALUES (?, ?, ?, ?, ?, ?)");
+    const QString letters = "ABCD";
+    for (int i = 0; i < count; ++i) {
+      const QString chapter = QString("%1").arg(i * 10 / count + 1, 2, 10, QChar('0'));
+      const bool tf = i % 5 < 2;
+      const QString content = QString("第%1题：驾驶机动车在道路上行驶时，遇到前方情况应当如何处置？").arg(i + 1) +
+                              (tf ? QString() : "\nA、减速慢行\nB、鸣喇叭催促\nC、加速通过\nD、停车等待");
+      const QString answer = tf ? (random.bounded(2) ? "R" : "W") : QString(letters[random.bounded(4)]);
+      insertQuestion(insert, chapter + QString("%1").arg(i, 6, 10, QChar('0')), chapter, content, tf, answer, false);
+    }
+    exec(db, "INSERT INTO custom SELECT QuesID, '处罚题' FROM question WHERE rowid % 40 = 0");
+    exec(db, "INSERT INTO focus SELECT QuesID FROM question WHERE rowid % 50 = 0");
+  });
+}
