@@ -17,12 +17,3 @@ void LaunchMockExam(QWidget*) { notYet(); }
 void ShowSettings(QWidget*) { notYet(); }
 
 }  // namespace ap
-
-// Interim, until the information windows land (shell).
-#include "shell/CommonMenu.h"
-namespace ap {
-void ShowRecords(QWidget*) { notYet(); }
-void ShowContact(QWidget*) { notYet(); }
-void ShowAbout() { notYet(); }
-void ShowPhoneEdition(QWidget*) { notYet(); }
-}  // namespace ap

@@ -1,6 +1,7 @@
 #pragma once
 // A picture box: shows a picture from its top-left corner (clipped), or
 // stretched to its size, and reports clicks and mouse moves.
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QWidget>
 

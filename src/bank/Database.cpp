@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
@@ -36,7 +37,11 @@ void bindAll(QSqlQuery& query, const QVariantList& params) {
 
 Database::Database(QString connectionName) : name(std::move(connectionName)) {}
 
-Database::~Database() { Close(); }
+Database::~Database() {
+  // The program-wide databases outlive Qt's own registry at exit; the system
+  // closes their files then, and everything committed is already on disk.
+  if (QCoreApplication::instance()) Close();
+}
 
 QSqlDatabase Database::Handle() {
   QSqlDatabase db = QSqlDatabase::database(name, false);
