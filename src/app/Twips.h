@@ -10,10 +10,9 @@ inline void Place(QWidget* widget, int left, int top, int width, int height) {
   widget->setGeometry(Px(left), Px(top), Px(width), Px(height));
 }
 
-// Sizes the inner area of a window given its outer size in twips (title bar and
-// borders included), as the window designs state them.
-inline QSize InnerSize(int outerWidth, int outerHeight) {
-  return {Px(outerWidth) - 6, Px(outerHeight) - 29};
-}
+// The inner area of a window from the size its design states. The stated size
+// counted the title bar and borders, but controls sit up to its bottom edge, so
+// the whole of it is kept for them.
+inline QSize InnerSize(int width, int height) { return {Px(width), Px(height)}; }
 
 }  // namespace ap
