@@ -42,7 +42,7 @@ list(APPEND bank_outputs ${BUILT_DATA}/transt.dat)
 
 # A learner's .dat holds marks, grades and bindings: lay out only what is missing.
 add_custom_target(app_databases ALL
-  COMMAND ${CMAKE_COMMAND} -DFROM=${BUILT_DATA} -DTO=${APP_DATA} -P ${PROJECT_SOURCE_DIR}/cmake/InstallMissing.cmake
+  COMMAND ${CMAKE_COMMAND} -DFROM=${BUILT_DATA} -DTO=${APP_DATA} -DBANKC=$<TARGET_FILE:bankc> -P ${PROJECT_SOURCE_DIR}/cmake/InstallDatabases.cmake
   DEPENDS ${bank_outputs}
   VERBATIM)
 

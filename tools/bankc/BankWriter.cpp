@@ -1,5 +1,6 @@
 #include "BankWriter.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
@@ -7,6 +8,7 @@
 #include <QSqlQuery>
 #include <QTextStream>
 #include <functional>
+#include <cstdio>
 #include <stdexcept>
 
 namespace {
@@ -20,6 +22,9 @@ const char* kBankSchema[] = {
     "CREATE TABLE custom (quesid TEXT, setname TEXT)",
     "CREATE INDEX custom_set ON custom (setname)",
     "CREATE TABLE focus (quesid TEXT)",
+    // Which edition of the questions a bank file holds, so a newer build can
+    // bring its questions into a learner's file without losing the marks.
+    "CREATE TABLE bankinfo (signature TEXT)",
 };
 
 void fail(const QString& what, const QSqlError& error) {
@@ -63,9 +68,19 @@ void insertQuestion(QSqlQuery& insert, const QString& id, const QString& chapter
 
 }  // namespace
 
+QString BankSignature(const SourceBank& bank) {
+  QCryptographicHash hash(QCryptographicHash::Sha1);
+  for (const auto& [id, title] : bank.chapters) hash.addData((id + title).toUtf8());
+  for (const SourceQuestion& q : bank.questions)
+    hash.addData((q.id + q.chapter + q.type + q.answer + q.content() + q.topics.join(',') +
+                  (q.focus ? "f" : "") + q.pic).toUtf8());
+  return QString::fromLatin1(hash.result().toHex());
+}
+
 void WriteBank(const SourceBank& bank, const QString& target) {
   writeFresh(target, [&](QSqlDatabase& db) {
     for (const char* sql : kBankSchema) exec(db, sql);
+    exec(db, "INSERT INTO bankinfo VALUES ('" + BankSignature(bank) + "')");
     QSqlQuery chapter(db);
     chapter.prepare("INSERT INTO chapter VALUES (?, ?)");
     for (const auto& [id, title] : bank.chapters) {
@@ -135,4 +150,61 @@ void WriteSyntheticBank(int count, const QString& target) {
     exec(db, "INSERT INTO custom SELECT QuesID, '处罚题' FROM question WHERE rowid % 40 = 0");
     exec(db, "INSERT INTO focus SELECT QuesID FROM question WHERE rowid % 50 = 0");
   });
+}
+
+namespace {
+
+QString signatureOf(QSqlDatabase& db) {
+  QSqlQuery query(db);
+  if (query.exec("SELECT signature FROM bankinfo") && query.next()) return query.value(0).toString();
+  return {};
+}
+
+}  // namespace
+
+QString UpgradeBank(const QString& built, const QString& installed) {
+  QString builtSignature, installedSignature;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "upgrade");
+    db.setDatabaseName(built);
+    if (!db.open()) fail("open " + built, db.lastError());
+    builtSignature = signatureOf(db);
+    db.setDatabaseName(installed);
+    db.close();
+    db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+    if (!db.open()) fail("open " + installed, db.lastError());
+    installedSignature = signatureOf(db);
+    // A running program holds its bank exclusively; leave its file alone then.
+    QSqlQuery lock(db);
+    const bool free = lock.exec("BEGIN IMMEDIATE");
+    if (free) exec(db, "ROLLBACK");
+    db.close();
+    if (!free) return "in use by a running program, left as it is";
+  }
+  QSqlDatabase::removeDatabase("upgrade");
+  if (builtSignature == installedSignature) return {};
+
+  const QString temp = installed + ".part";
+  QFile::remove(temp);
+  if (!QFile::copy(built, temp)) throw std::runtime_error("cannot write " + temp.toStdString());
+  QFile(temp).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "upgrade");
+    db.setDatabaseName(temp);
+    if (!db.open()) fail("open " + temp, db.lastError());
+    QSqlQuery attach(db);
+    attach.prepare("ATTACH DATABASE ? AS old");
+    attach.addBindValue(installed);
+    if (!attach.exec()) fail("attach " + installed, attach.lastError());
+    exec(db, "UPDATE question SET"
+             " isKnown = coalesce((SELECT o.isKnown FROM old.question o WHERE o.QuesID = question.QuesID), 0),"
+             " isWrong = coalesce((SELECT o.isWrong FROM old.question o WHERE o.QuesID = question.QuesID), 0)");
+    exec(db, "DETACH DATABASE old");
+    db.close();
+  }
+  QSqlDatabase::removeDatabase("upgrade");
+  // The rename is atomic: the learner's file is either the old one or the whole new one.
+  if (std::rename(temp.toLocal8Bit().constData(), installed.toLocal8Bit().constData()) != 0)
+    throw std::runtime_error("cannot replace " + installed.toStdString());
+  return "brought up to date; wrong and known marks kept";
 }

@@ -1,6 +1,7 @@
 // The bank compiler: turns the reviewable text under data/ into database files.
 //   bankc bank <source-folder> <kind car|moto|recover> <out.dat> [picture-folder]
 //   bankc user <transt.sql> <out.dat>
+//   bankc upgrade <built.dat> <installed.dat>
 //   bankc synth <count> <out.dat>
 #include <QCoreApplication>
 #include <QStringList>
@@ -42,6 +43,11 @@ int main(int argc, char** argv) {
     }
     if (args.size() == 3 && args[0] == "user") {
       WriteUserDb(args[1], args[2]);
+      return 0;
+    }
+    if (args.size() == 3 && args[0] == "upgrade") {
+      const QString done = UpgradeBank(args[1], args[2]);
+      if (!done.isEmpty()) std::printf("bankc: %s: %s\n", qPrintable(args[2]), qPrintable(done));
       return 0;
     }
     if (args.size() == 3 && args[0] == "synth") {

@@ -1,0 +1,1653 @@
+#include "picture.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QMap>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+#include <QSet>
+#include <QtMath>
+#include <functional>
+
+namespace {
+
+// Colours after GB 5768 (sign faces) and ISO 2575 (dashboard lamps).
+const QColor kRed(0xE6, 0x00, 0x12);
+const QColor kYellow(0xFF, 0xCC, 0x00);
+const QColor kBlue(0x00, 0x54, 0xA6);
+const QColor kGreen(0x00, 0x79, 0x3F);
+const QColor kBlack(0x14, 0x14, 0x14);
+const QColor kWhite(Qt::white);
+const QColor kGrey(0x9A, 0x9A, 0x9A);
+const QColor kAsphalt(0x58, 0x5C, 0x60);
+const QColor kKerb(0xD4, 0xD4, 0xCC);
+const QColor kLineYellow(0xF5, 0xC2, 0x00);
+const QColor kLampAmber(0xFF, 0xA0, 0x00);
+const QColor kLampRed(0xF0, 0x20, 0x20);
+const QColor kLampGreen(0x20, 0xD0, 0x40);
+const QColor kLampBlue(0x30, 0x80, 0xFF);
+const QColor kLampOff(0x3A, 0x3A, 0x3A);
+const QString kFont = QStringLiteral("Noto Sans CJK SC");
+
+using Pts = QVector<QPointF>;
+
+// ---------------------------------------------------------------- the line
+
+struct Spec {
+    QString kind;
+    QStringList words;
+    QMap<QString, QString> attrs;
+    QSet<QString> used;
+
+    QString get(const QString &key, const QString &def = {})
+    {
+        used.insert(key);
+        return attrs.value(key, def);
+    }
+    QString need(const QString &key)
+    {
+        if (!attrs.contains(key))
+            throw PictureError(QStringLiteral("'%1' needs %2=…").arg(kind, key));
+        return get(key);
+    }
+    // Text values use '_' for a blank, since blanks separate words.
+    QString text(const QString &key, const QString &def = {})
+    {
+        return get(key, def).replace(QLatin1Char('_'), QLatin1Char(' '));
+    }
+    void finish() const
+    {
+        for (auto it = attrs.cbegin(); it != attrs.cend(); ++it)
+            if (!used.contains(it.key()))
+                throw PictureError(QStringLiteral("'%1' does not take %2=").arg(kind, it.key()));
+    }
+};
+
+Spec parse(const QString &line)
+{
+    static const QRegularExpression ws(QStringLiteral("\\s+"));
+    const QStringList tokens = line.split(ws, Qt::SkipEmptyParts);
+    if (tokens.isEmpty())
+        throw PictureError(QStringLiteral("empty pic line"));
+    Spec s;
+    s.kind = tokens.first();
+    for (int i = 1; i < tokens.size(); ++i) {
+        const QString &t = tokens.at(i);
+        const int eq = t.indexOf(QLatin1Char('='));
+        if (eq < 0) {
+            s.words << t;
+            continue;
+        }
+        const QString key = t.left(eq);
+        const QString value = t.mid(eq + 1);
+        if (key.isEmpty() || value.isEmpty())
+            throw PictureError(QStringLiteral("malformed attribute '%1'").arg(t));
+        if (s.attrs.contains(key))
+            throw PictureError(QStringLiteral("attribute %1= given twice").arg(key));
+        s.attrs.insert(key, value);
+    }
+    return s;
+}
+
+[[noreturn]] void unknown(const QString &what, const QString &name, const QStringList &known)
+{
+    throw PictureError(QStringLiteral("unknown %1 '%2' (known: %3)").arg(what, name, known.join(QLatin1Char(' '))));
+}
+
+// ---------------------------------------------------------------- primitives
+
+struct Canvas {
+    QImage img;
+    QPainter p;
+    Canvas(int w, int h) : img(w, h, QImage::Format_RGB32)
+    {
+        img.fill(Qt::white);
+        p.begin(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setPen(Qt::NoPen);
+    }
+    QImage done()
+    {
+        p.end();
+        return img;
+    }
+};
+
+// Restores the painter also when a bad name throws halfway through a drawing.
+struct Saved {
+    QPainter &p;
+    explicit Saved(QPainter &painter) : p(painter) { p.save(); }
+    ~Saved() { p.restore(); }
+    Saved(const Saved &) = delete;
+    Saved &operator=(const Saved &) = delete;
+};
+
+void disc(QPainter &p, QPointF c, qreal r, const QColor &col)
+{
+    QPainterPath path;
+    path.addEllipse(c, r, r);
+    p.fillPath(path, col);
+}
+
+void ring(QPainter &p, QPointF c, qreal r, qreal w, const QColor &col)
+{
+    p.save();
+    p.setPen(QPen(col, w));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, r, r);
+    p.restore();
+}
+
+void poly(QPainter &p, const Pts &pts, const QColor &c)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(pts));
+    path.closeSubpath();
+    p.fillPath(path, c);
+}
+
+void line(QPainter &p, const Pts &pts, qreal w, const QColor &c, Qt::PenCapStyle cap = Qt::RoundCap,
+          Qt::PenJoinStyle join = Qt::RoundJoin)
+{
+    p.save();
+    p.setPen(QPen(c, w, Qt::SolidLine, cap, join));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF(pts));
+    p.restore();
+}
+
+void rect(QPainter &p, const QRectF &r, const QColor &c, qreal radius = 0)
+{
+    QPainterPath path;
+    if (radius > 0)
+        path.addRoundedRect(r, radius, radius);
+    else
+        path.addRect(r);
+    p.fillPath(path, c);
+}
+
+QPointF unit(QPointF v)
+{
+    const qreal len = std::hypot(v.x(), v.y());
+    return len > 0 ? v / len : QPointF(0, -1);
+}
+
+// A shaft along pts whose last point is the tip of a triangular head.
+void arrow(QPainter &p, Pts pts, qreal w, const QColor &c, qreal headW = 0, qreal headL = 0);
+void arrow(QPainter &p, Pts pts, qreal w, const QColor &c, qreal headW, qreal headL)
+{
+    if (headW <= 0)
+        headW = w * 2.6;
+    if (headL <= 0)
+        headL = w * 1.7;
+    const QPointF tip = pts.last();
+    const QPointF dir = unit(tip - pts.at(pts.size() - 2));
+    const QPointF perp(-dir.y(), dir.x());
+    const QPointF base = tip - dir * headL;
+    pts.last() = base + dir * 0.8;
+    line(p, pts, w, c, Qt::FlatCap, Qt::MiterJoin);
+    poly(p, {tip, base + perp * headW / 2, base - perp * headW / 2}, c);
+}
+
+// Points on a circular arc; angles in degrees, counter-clockwise as seen on screen.
+Pts arcPts(QPointF c, qreal r, qreal a0, qreal a1, int steps = 24)
+{
+    Pts pts;
+    for (int i = 0; i <= steps; ++i) {
+        const qreal a = qDegreesToRadians(a0 + (a1 - a0) * i / steps);
+        pts << QPointF(c.x() + r * std::cos(a), c.y() - r * std::sin(a));
+    }
+    return pts;
+}
+
+void arrow(QPainter &p, Pts pts, qreal w, const QColor &c, qreal headW, qreal headL);
+
+// Arc shaft that ends in a head pointing along the tangent.
+void arcArrow(QPainter &p, QPointF c, qreal r, qreal a0, qreal a1, qreal w, const QColor &col, qreal headW, qreal headL)
+{
+    const qreal dir = a1 > a0 ? 1 : -1;
+    const qreal cut = qRadiansToDegrees(headL / r) * dir;
+    Pts pts = arcPts(c, r, a0, a1 - cut, 20);
+    const qreal a = qDegreesToRadians(a1 - cut);
+    const QPointF tangent = QPointF(-std::sin(a), -std::cos(a)) * dir;
+    pts << pts.last() + tangent * headL;
+    arrow(p, pts, w, col, headW, headL);
+}
+
+Pts bezier(QPointF a, QPointF b, QPointF c, QPointF d, int steps = 24)
+{
+    Pts pts;
+    for (int i = 0; i <= steps; ++i) {
+        const qreal t = qreal(i) / steps, u = 1 - t;
+        pts << a * u * u * u + b * 3 * u * u * t + c * 3 * u * t * t + d * t * t * t;
+    }
+    return pts;
+}
+
+// Largest font that fits the box; text is centred in it.
+void text(QPainter &p, const QRectF &box, const QString &s, const QColor &c, bool bold = true, qreal maxPx = 0)
+{
+    QFont f(kFont);
+    f.setBold(bold);
+    qreal px = maxPx > 0 ? maxPx : box.height();
+    for (; px > 4; px -= 0.5) {
+        f.setPixelSize(int(px));
+        const QFontMetricsF fm(f);
+        if (fm.horizontalAdvance(s) <= box.width() && fm.height() * 0.82 <= box.height())
+            break;
+    }
+    f.setPixelSize(int(px));
+    p.save();
+    p.setFont(f);
+    p.setPen(c);
+    p.drawText(box, Qt::AlignCenter, s);
+    p.restore();
+}
+
+// ---------------------------------------------------------------- pictograms
+// Drawn in a box of about ±32 units around the origin.
+
+void carSide(QPainter &p, const QColor &c, const QColor &bg)
+{
+    QPainterPath body;
+    body.addRoundedRect(QRectF(-32, -4, 64, 15), 4, 4);
+    QPainterPath cab;
+    // nose to the left: long bonnet, short boot
+    cab.addPolygon(QPolygonF(Pts{{-16, -3}, {-7, -17}, {14, -17}, {23, -3}}));
+    p.fillPath(body.united(cab), c);
+    poly(p, {{-11, -5}, {-5, -14}, {3, -14}, {3, -5}}, bg);
+    poly(p, {{6, -5}, {6, -14}, {12, -14}, {18, -5}}, bg);
+    for (qreal x : {-18.0, 18.0}) {
+        disc(p, {x, 12}, 8, bg);
+        disc(p, {x, 12}, 6.5, c);
+        disc(p, {x, 12}, 2.5, bg);
+    }
+}
+
+void carRear(QPainter &p, QPointF o, const QColor &c, const QColor &bg)
+{
+    p.save();
+    p.translate(o);
+    rect(p, QRectF(-12, -4, 24, 13), c, 3);
+    poly(p, {{-9, -3}, {-6.5, -14}, {6.5, -14}, {9, -3}}, c);
+    poly(p, {{-6.5, -5}, {-4.8, -11.5}, {4.8, -11.5}, {6.5, -5}}, bg);
+    rect(p, QRectF(-11, 8, 6, 6), c, 1.5);
+    rect(p, QRectF(5, 8, 6, 6), c, 1.5);
+    rect(p, QRectF(-9, 1, 4, 3), bg);
+    rect(p, QRectF(5, 1, 4, 3), bg);
+    p.restore();
+}
+
+void truckSide(QPainter &p, const QColor &c, const QColor &bg)
+{
+    poly(p, {{-32, 11}, {-32, -4}, {-27, -14}, {-16, -14}, {-16, 11}}, c);
+    poly(p, {{-30, -5}, {-26, -12}, {-19, -12}, {-19, -5}}, bg);
+    rect(p, QRectF(-14, -22, 46, 33), c, 1.5);
+    for (qreal x : {-23.0, 12.0, 24.0}) {
+        disc(p, {x, 12}, 7.5, bg);
+        disc(p, {x, 12}, 6, c);
+        disc(p, {x, 12}, 2.2, bg);
+    }
+}
+
+void busSide(QPainter &p, const QColor &c, const QColor &bg)
+{
+    rect(p, QRectF(-33, -18, 66, 29), c, 5);
+    for (int i = 0; i < 5; ++i)
+        rect(p, QRectF(-28 + i * 11.5, -14, 9, 9), bg, 1);
+    for (qreal x : {-20.0, 20.0}) {
+        disc(p, {x, 12}, 8, bg);
+        disc(p, {x, 12}, 6.5, c);
+        disc(p, {x, 12}, 2.5, bg);
+    }
+}
+
+void motorcycleSide(QPainter &p, const QColor &c, const QColor &bg)
+{
+    for (qreal x : {-21.0, 21.0}) {
+        disc(p, {x, 11}, 10, c);
+        disc(p, {x, 11}, 5.5, bg);
+        disc(p, {x, 11}, 2.2, c);
+    }
+    poly(p, {{-6, -1}, {10, -1}, {8, 11}, {-4, 11}}, c);           // engine
+    poly(p, {{-4, -9}, {9, -12}, {15, -6}, {12, -2}, {-2, -2}}, c); // tank
+    poly(p, {{-24, -6}, {-5, -7}, {-4, -2}, {-22, -1}}, c);         // seat
+    line(p, {{-21, 11}, {-8, 2}}, 4.5, c);
+    line(p, {{-26, -2}, {-14, 4}}, 3, c);
+    line(p, {{21, 11}, {13, -14}}, 4.5, c);
+    line(p, {{8, -17}, {17, -15}}, 3.5, c);
+    disc(p, {17, -7}, 3.5, c);
+}
+
+void bicycleSide(QPainter &p, const QColor &c)
+{
+    for (qreal x : {-18.0, 18.0})
+        ring(p, {x, 8}, 10, 3.5, c);
+    line(p, {{-18, 8}, {-2, 8}, {-7, -9}, {-18, 8}}, 3.5, c);
+    line(p, {{-7, -9}, {12, -9}, {-2, 8}}, 3.5, c);
+    line(p, {{18, 8}, {11, -16}}, 3.5, c);
+    line(p, {{7, -16}, {15, -16}}, 3.5, c);
+    line(p, {{-12, -12}, {-3, -12}}, 4, c);
+}
+
+// A walking figure facing right, origin at the hips.
+void walker(QPainter &p, QPointF o, qreal s, const QColor &c)
+{
+    p.save();
+    p.translate(o);
+    p.scale(s, s);
+    disc(p, {3, -27}, 5.5, c);
+    line(p, {{2, -19}, {-1, 0}}, 7, c);
+    line(p, {{1, -16}, {-8, -6}, {-11, 2}}, 5, c);
+    line(p, {{1, -16}, {9, -8}, {13, -2}}, 5, c);
+    line(p, {{-1, 0}, {-6, 12}, {-11, 22}}, 6, c);
+    line(p, {{-1, 0}, {7, 11}, {10, 23}}, 6, c);
+    p.restore();
+}
+
+void standing(QPainter &p, QPointF o, qreal s, const QColor &c)
+{
+    p.save();
+    p.translate(o);
+    p.scale(s, s);
+    disc(p, {0, -27}, 5.5, c);
+    line(p, {{0, -19}, {0, 0}}, 8, c);
+    line(p, {{-4, -17}, {-7, -2}}, 4.5, c);
+    line(p, {{4, -17}, {7, -2}}, 4.5, c);
+    line(p, {{-2.5, 0}, {-3, 23}}, 5.5, c);
+    line(p, {{2.5, 0}, {3, 23}}, 5.5, c);
+    p.restore();
+}
+
+void horn(QPainter &p, const QColor &c)
+{
+    poly(p, {{-28, -5}, {-6, -5}, {18, -18}, {18, 18}, {-6, 5}, {-28, 5}}, c);
+    rect(p, QRectF(-31, -7, 5, 14), c, 1.5);
+    rect(p, QRectF(17, -20, 5, 40), c, 2);
+}
+
+// Direction arrows of indication signs and turn bans; `name` as in the README.
+void signArrow(QPainter &p, const QString &name, const QColor &c, qreal w = 9)
+{
+    if (name == QLatin1String("straight")) {
+        arrow(p, {{0, 32}, {0, -32}}, w, c);
+    } else if (name == QLatin1String("left") || name == QLatin1String("right")) {
+        const qreal s = name == QLatin1String("left") ? 1 : -1;
+        arrow(p, {{8 * s, 32}, {8 * s, -2}, {-32 * s, -2}}, w, c);
+    } else if (name == QLatin1String("straight-left") || name == QLatin1String("straight-right")) {
+        const qreal s = name == QLatin1String("straight-left") ? 1 : -1;
+        arrow(p, {{9 * s, 32}, {9 * s, -32}}, w, c);
+        arrow(p, {{9 * s, 8}, {-30 * s, 8}}, w, c);
+    } else if (name == QLatin1String("left-right")) {
+        arrow(p, {{0, 32}, {0, -2}, {-32, -2}}, w, c);
+        arrow(p, {{0, 2}, {0, -2}, {32, -2}}, w, c);
+    } else if (name == QLatin1String("uturn")) {
+        arrow(p, Pts{{12, 32}, {12, -6}} + arcPts({0, -6}, 12, 0, 180) + Pts{{-12, 20}}, w, c);
+    } else if (name == QLatin1String("keep-right")) {
+        arrow(p, {{-22, -22}, {24, 24}}, w * 1.1, c);
+    } else if (name == QLatin1String("keep-left")) {
+        arrow(p, {{22, -22}, {-24, 24}}, w * 1.1, c);
+    } else if (name == QLatin1String("roundabout")) {
+        for (int i = 0; i < 3; ++i)
+            arcArrow(p, {0, 0}, 24, 110 + i * 120, 200 + i * 120, w * 0.7, c, w * 2.1, w * 1.5);
+    } else {
+        unknown(QStringLiteral("arrow"), name,
+                {"straight", "left", "right", "straight-left", "straight-right", "left-right", "uturn",
+                 "keep-right", "keep-left", "roundabout"});
+    }
+}
+
+// ---------------------------------------------------------------- signs
+// Sign faces are drawn on a 110 x 110 canvas in units of ±50 around its centre.
+
+struct SignCanvas : Canvas {
+    explicit SignCanvas(int w = 110, int h = 110) : Canvas(w, h)
+    {
+        p.translate(w / 2.0, h / 2.0);
+        p.scale(1.04, 1.04);
+    }
+};
+
+void prohibitDiagonal(QPainter &p)
+{
+    QPainterPath clip;
+    clip.addEllipse(QPointF(0, 0), 40, 40);
+    p.save();
+    p.setClipPath(clip);
+    line(p, {{-30, -30}, {30, 30}}, 8, kRed, Qt::FlatCap);
+    p.restore();
+}
+
+void prohibitRing(QPainter &p, const QColor &ground = kWhite)
+{
+    disc(p, {0, 0}, 50, kRed);
+    disc(p, {0, 0}, 40, ground);
+}
+
+void limitText(QPainter &p, const QString &t, const QColor &c, qreal height = 40)
+{
+    text(p, QRectF(-31, -height / 2, 62, height), t, c, true, height * 1.25);
+}
+
+QImage signProhibit(Spec &s)
+{
+    SignCanvas cv;
+    QPainter &p = cv.p;
+    const QString limit = s.get(QStringLiteral("limit"), QStringLiteral("speed"));
+    if (s.attrs.contains(QStringLiteral("text")) && !s.attrs.contains(QStringLiteral("symbol"))) {
+        const QString t = s.text(QStringLiteral("text"));
+        prohibitRing(p);
+        if (limit == QLatin1String("speed")) {
+            limitText(p, t, kBlack, 38);
+        } else if (limit == QLatin1String("height")) {
+            limitText(p, t, kBlack, 24);
+            poly(p, {{-9, -34}, {9, -34}, {0, -22}}, kBlack);
+            poly(p, {{-9, 34}, {9, 34}, {0, 22}}, kBlack);
+        } else if (limit == QLatin1String("width")) {
+            text(p, QRectF(-22, -12, 44, 24), t, kBlack, true, 28);
+            poly(p, {{-35, -9}, {-35, 9}, {-24, 0}}, kBlack);
+            poly(p, {{35, -9}, {35, 9}, {24, 0}}, kBlack);
+        } else if (limit == QLatin1String("weight") || limit == QLatin1String("axle")) {
+            limitText(p, t, kBlack, 30);
+        } else {
+            unknown(QStringLiteral("limit"), limit, {"speed", "height", "width", "weight", "axle"});
+        }
+        return cv.done();
+    }
+    const QString sym = s.need(QStringLiteral("symbol"));
+    if (sym == QLatin1String("no-entry")) {
+        disc(p, {0, 0}, 50, kRed);
+        ring(p, {0, 0}, 48, 1.5, kWhite);
+        rect(p, QRectF(-33, -8, 66, 16), kWhite);
+    } else if (sym == QLatin1String("no-passing")) {
+        prohibitRing(p);
+    } else if (sym == QLatin1String("end-speed")) {
+        disc(p, {0, 0}, 50, kBlack);
+        disc(p, {0, 0}, 46, kWhite);
+        limitText(p, s.text(QStringLiteral("text"), QStringLiteral("40")), kGrey, 38);
+        QPainterPath clip;
+        clip.addEllipse(QPointF(0, 0), 46, 46);
+        p.save();
+        p.setClipPath(clip);
+        for (int i = -2; i <= 2; ++i)
+            line(p, {{-40.0 + i * 9, -40.0 - i * 9}, {40.0 + i * 9, 40.0 - i * 9}}, 1.8, kBlack, Qt::FlatCap);
+        p.restore();
+    } else if (sym == QLatin1String("no-overtake")) {
+        prohibitRing(p);
+        carRear(p, {-12, 2}, kRed, kWhite);
+        carRear(p, {13, 2}, kBlack, kWhite);
+    } else if (sym == QLatin1String("end-no-overtake")) {
+        disc(p, {0, 0}, 50, kBlack);
+        disc(p, {0, 0}, 46, kWhite);
+        carRear(p, {-12, 2}, kGrey, kWhite);
+        carRear(p, {13, 2}, kGrey, kWhite);
+        QPainterPath clip;
+        clip.addEllipse(QPointF(0, 0), 46, 46);
+        p.save();
+        p.setClipPath(clip);
+        for (int i = -2; i <= 2; ++i)
+            line(p, {{-40.0 + i * 9, -40.0 - i * 9}, {40.0 + i * 9, 40.0 - i * 9}}, 1.8, kBlack, Qt::FlatCap);
+        p.restore();
+    } else if (sym == QLatin1String("no-parking") || sym == QLatin1String("no-stopping")) {
+        prohibitRing(p, kBlue);
+        QPainterPath clip;
+        clip.addEllipse(QPointF(0, 0), 40, 40);
+        p.save();
+        p.setClipPath(clip);
+        line(p, {{-30, -30}, {30, 30}}, 8, kRed, Qt::FlatCap);
+        if (sym == QLatin1String("no-stopping"))
+            line(p, {{30, -30}, {-30, 30}}, 8, kRed, Qt::FlatCap);
+        p.restore();
+    } else {
+        prohibitRing(p);
+        p.save();
+        p.scale(0.9, 0.9);
+        static const QMap<QString, QString> turnBans{
+            {"no-left", "left"},
+            {"no-right", "right"},
+            {"no-straight", "straight"},
+            {"no-uturn", "uturn"},
+            {"no-left-right", "left-right"},
+            {"no-straight-left", "straight-left"},
+            {"no-straight-right", "straight-right"},
+        };
+        if (turnBans.contains(sym)) {
+            p.scale(0.9, 0.9);
+            signArrow(p, turnBans.value(sym), kBlack, 9);
+        } else if (sym == QLatin1String("no-motor")) {
+            carSide(p, kBlack, kWhite);
+        } else if (sym == QLatin1String("no-truck")) {
+            truckSide(p, kBlack, kWhite);
+        } else if (sym == QLatin1String("no-bus")) {
+            busSide(p, kBlack, kWhite);
+        } else if (sym == QLatin1String("no-motorcycle")) {
+            motorcycleSide(p, kBlack, kWhite);
+        } else if (sym == QLatin1String("no-bicycle")) {
+            bicycleSide(p, kBlack);
+        } else if (sym == QLatin1String("no-pedestrian")) {
+            walker(p, {0, 2}, 1.0, kBlack);
+        } else if (sym == QLatin1String("no-horn")) {
+            horn(p, kBlack);
+        } else {
+            p.restore();
+            unknown(QStringLiteral("prohibition symbol"), sym,
+                    {"no-entry", "no-passing", "no-motor", "no-truck", "no-bus", "no-motorcycle", "no-bicycle",
+                     "no-pedestrian", "no-horn", "no-left", "no-right", "no-straight", "no-uturn", "no-left-right",
+                     "no-straight-left", "no-straight-right", "no-overtake", "end-no-overtake", "no-parking",
+                     "no-stopping", "end-speed"});
+        }
+        p.restore();
+        prohibitDiagonal(p);
+    }
+    return cv.done();
+}
+
+QImage signStop(Spec &)
+{
+    SignCanvas cv;
+    Pts oct, inner;
+    for (int i = 0; i < 8; ++i) {
+        const qreal a = qDegreesToRadians(22.5 + i * 45);
+        oct << QPointF(50 * std::cos(a), 50 * std::sin(a));
+        inner << QPointF(46 * std::cos(a), 46 * std::sin(a));
+    }
+    poly(cv.p, oct, kRed);
+    QPainterPath edge;
+    edge.addPolygon(QPolygonF(inner));
+    edge.closeSubpath();
+    cv.p.save();
+    cv.p.setPen(QPen(kWhite, 2));
+    cv.p.drawPath(edge);
+    cv.p.restore();
+    text(cv.p, QRectF(-30, -30, 60, 60), QStringLiteral("停"), kWhite, true, 56);
+    return cv.done();
+}
+
+QImage signYield(Spec &)
+{
+    SignCanvas cv;
+    poly(cv.p, {{-50, -42}, {50, -42}, {0, 46}}, kRed);
+    poly(cv.p, {{-33, -32}, {33, -32}, {0, 27}}, kWhite);
+    text(cv.p, QRectF(-18, -30, 36, 32), QStringLiteral("让"), kBlack, true, 30);
+    return cv.done();
+}
+
+void warnSymbol(QPainter &p, const QString &sym, const QString &label)
+{
+    const QColor c = kBlack;
+    const QColor bg = kYellow;
+    if (sym == QLatin1String("children")) {
+        walker(p, {-9, 0}, 0.95, c);
+        walker(p, {13, 6}, 0.72, c);
+    } else if (sym == QLatin1String("pedestrian")) {
+        walker(p, {0, 2}, 1.05, c);
+    } else if (sym == QLatin1String("crossroads")) {
+        rect(p, QRectF(-5.5, -30, 11, 60), c);
+        rect(p, QRectF(-30, -5.5, 60, 11), c);
+    } else if (sym == QLatin1String("t-junction")) {
+        rect(p, QRectF(-5.5, -18, 11, 48), c);
+        rect(p, QRectF(-30, -24, 60, 11), c);
+    } else if (sym == QLatin1String("t-left") || sym == QLatin1String("t-right")) {
+        const qreal s = sym == QLatin1String("t-left") ? -1 : 1;
+        rect(p, QRectF(-5.5, -30, 11, 60), c);
+        rect(p, QRectF(s < 0 ? -28 : 0, -5.5, 28, 11), c);
+    } else if (sym == QLatin1String("curve-left") || sym == QLatin1String("curve-right")) {
+        const qreal s = sym == QLatin1String("curve-left") ? 1 : -1;
+        arrow(p, bezier({10 * s, 30}, {10 * s, 0}, {10 * s, -14}, {-22 * s, -18}), 8, c);
+    } else if (sym == QLatin1String("reverse-curve-left") || sym == QLatin1String("reverse-curve-right")) {
+        const qreal s = sym == QLatin1String("reverse-curve-left") ? 1 : -1;
+        arrow(p, bezier({8 * s, 30}, {8 * s, 8}, {-16 * s, 10}, {-14 * s, -6}) + bezier({-14 * s, -6}, {-12 * s, -20}, {10 * s, -16}, {10 * s, -32}), 7.5, c);
+    } else if (sym == QLatin1String("winding")) {
+        arrow(p, bezier({-4, 32}, {-22, 24}, {16, 14}, {0, 4}) + bezier({0, 4}, {-16, -6}, {18, -14}, {2, -30}), 7, c);
+    } else if (sym == QLatin1String("narrow-both")) {
+        line(p, {{-18, 30}, {-18, 6}, {-8, -6}, {-8, -30}}, 6, c, Qt::FlatCap);
+        line(p, {{18, 30}, {18, 6}, {8, -6}, {8, -30}}, 6, c, Qt::FlatCap);
+    } else if (sym == QLatin1String("narrow-left")) {
+        line(p, {{-16, 30}, {-16, 6}, {-2, -6}, {-2, -30}}, 6, c, Qt::FlatCap);
+        line(p, {{16, 30}, {16, -30}}, 6, c, Qt::FlatCap);
+    } else if (sym == QLatin1String("narrow-right")) {
+        line(p, {{-16, 30}, {-16, -30}}, 6, c, Qt::FlatCap);
+        line(p, {{16, 30}, {16, 6}, {2, -6}, {2, -30}}, 6, c, Qt::FlatCap);
+    } else if (sym == QLatin1String("steep-down") || sym == QLatin1String("steep-up")) {
+        const bool down = sym == QLatin1String("steep-down");
+        p.save();
+        if (!down)
+            p.scale(-1, 1);
+        poly(p, {{-34, -8}, {34, 26}, {-34, 26}}, c);
+        // the car rides the slope, nose downhill or uphill
+        p.translate(-4, -8 + 34 * 30.0 / 68.0);
+        p.rotate(qRadiansToDegrees(std::atan2(34.0, 68.0)));
+        p.translate(0, -12.5);
+        p.scale(down ? -0.6 : 0.6, 0.6);
+        carSide(p, c, bg);
+        p.restore();
+        if (!label.isEmpty())
+            text(p, QRectF(down ? -33 : 9, 11, 24, 13), label, bg, true, 13);
+    } else if (sym == QLatin1String("slippery")) {
+        p.save();
+        p.translate(0, -12);
+        p.scale(0.62, 0.62);
+        carSide(p, c, bg);
+        p.restore();
+        line(p, bezier({-14, 30}, {-26, 18}, {0, 16}, {-8, 2}), 4, c);
+        line(p, bezier({8, 30}, {-4, 18}, {22, 16}, {14, 2}), 4, c);
+    } else if (sym == QLatin1String("rocks")) {
+        poly(p, {{-32, -30}, {-16, -30}, {-10, 30}, {-32, 30}}, c);
+        poly(p, {{-2, -14}, {6, -18}, {10, -10}, {2, -6}}, c);
+        poly(p, {{6, 2}, {16, 0}, {18, 10}, {8, 12}}, c);
+        poly(p, {{0, 20}, {10, 18}, {12, 28}, {-2, 28}}, c);
+    } else if (sym == QLatin1String("tunnel")) {
+        QPainterPath outer;
+        outer.moveTo(-30, 26);
+        outer.lineTo(-30, 0);
+        outer.arcTo(QRectF(-30, -30, 60, 60), 180, -180);
+        outer.lineTo(30, 26);
+        outer.closeSubpath();
+        QPainterPath inner;
+        inner.moveTo(-18, 26);
+        inner.lineTo(-18, 2);
+        inner.arcTo(QRectF(-18, -16, 36, 36), 180, -180);
+        inner.lineTo(18, 26);
+        inner.closeSubpath();
+        p.fillPath(outer.subtracted(inner), c);
+    } else if (sym == QLatin1String("railway-unguarded")) {
+        rect(p, QRectF(-30, -8, 40, 18), c, 2);
+        rect(p, QRectF(8, -22, 22, 32), c, 1);
+        rect(p, QRectF(13, -18, 12, 9), bg);
+        rect(p, QRectF(-24, -20, 7, 12), c);
+        poly(p, {{-28, -26}, {-13, -26}, {-17, -20}, {-24, -20}}, c);
+        poly(p, {{-30, 10}, {-36, 18}, {-30, 18}}, c);
+        for (qreal x : {-20.0, -6.0, 8.0, 22.0})
+            disc(p, {x, 17}, 6, c);
+        rect(p, QRectF(-36, 24, 72, 3), c);
+    } else if (sym == QLatin1String("railway-guarded")) {
+        for (qreal x : {-27.0, -9.0, 9.0, 27.0})
+            rect(p, QRectF(x - 3, -18, 6, 44), c);
+        rect(p, QRectF(-33, -10, 66, 6), c);
+        rect(p, QRectF(-33, 8, 66, 6), c);
+    } else if (sym == QLatin1String("signals")) {
+        rect(p, QRectF(-11, -32, 22, 62), c, 5);
+        disc(p, {0, -20}, 7.5, kRed);
+        disc(p, {0, -1}, 7.5, kYellow.darker(105));
+        disc(p, {0, 18}, 7.5, kGreen);
+    } else if (sym == QLatin1String("two-way")) {
+        arrow(p, {{11, 30}, {11, -30}}, 7, c);
+        arrow(p, {{-11, -30}, {-11, 30}}, 7, c);
+    } else if (sym == QLatin1String("danger")) {
+        poly(p, {{-6, -30}, {6, -30}, {3.5, 12}, {-3.5, 12}}, c);
+        disc(p, {0, 23}, 6, c);
+    } else if (sym == QLatin1String("roundabout")) {
+        p.save();
+        p.scale(0.95, 0.95);
+        for (int i = 0; i < 3; ++i)
+            arcArrow(p, {0, 0}, 22, 105 + i * 120, 200 + i * 120, 6.5, c, 16, 11);
+        p.restore();
+    } else if (sym == QLatin1String("bicycle")) {
+        bicycleSide(p, c);
+    } else if (sym == QLatin1String("works")) {
+        walker(p, {-6, 0}, 0.9, c);
+        line(p, {{6, -8}, {22, 22}}, 3.5, c);
+        poly(p, {{14, 30}, {26, 12}, {34, 30}}, c);
+        poly(p, {{-34, 30}, {-26, 22}, {-18, 30}}, c);
+    } else if (sym == QLatin1String("side-wind")) {
+        rect(p, QRectF(-26, -30, 4, 60), c);
+        poly(p, {{-22, -28}, {26, -20}, {26, -10}, {-22, -6}}, c);
+        rect(p, QRectF(-4, -27, 5, 18), bg);
+        rect(p, QRectF(12, -22, 5, 10), bg);
+    } else {
+        unknown(QStringLiteral("warning symbol"), sym,
+                {"children", "pedestrian", "crossroads", "t-junction", "t-left", "t-right", "curve-left",
+                 "curve-right", "reverse-curve-left", "reverse-curve-right", "winding", "narrow-both",
+                 "narrow-left", "narrow-right", "steep-up", "steep-down", "slippery", "rocks", "tunnel",
+                 "railway-unguarded", "railway-guarded", "signals", "two-way", "danger", "roundabout", "bicycle",
+                 "works", "side-wind"});
+    }
+}
+
+void warnFace(QPainter &p, Spec &s)
+{
+    const Saved saved(p);
+    p.translate(0, -2);
+    QPainterPath tri;
+    tri.addPolygon(QPolygonF(Pts{{0, -43}, {-47, 39}, {47, 39}}));
+    tri.closeSubpath();
+    // thin yellow rim outside the black border, as on the real sign face
+    p.setPen(QPen(kYellow, 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(kYellow);
+    p.drawPath(tri);
+    p.setPen(QPen(kBlack, 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(kBlack);
+    p.drawPath(tri);
+    p.setPen(Qt::NoPen);
+    poly(p, {{0, -32}, {-38, 34}, {38, 34}}, kYellow);
+    p.translate(0, 12);
+    p.scale(0.62, 0.62);
+    warnSymbol(p, s.need(QStringLiteral("symbol")), s.text(QStringLiteral("text")));
+}
+
+QImage signWarn(Spec &s)
+{
+    SignCanvas cv;
+    warnFace(cv.p, s);
+    return cv.done();
+}
+
+void whitePictogram(QPainter &p, const QString &sym, const QColor &bg, Spec &s)
+{
+    if (sym == QLatin1String("motor")) {
+        carSide(p, kWhite, bg);
+    } else if (sym == QLatin1String("non-motor")) {
+        bicycleSide(p, kWhite);
+    } else if (sym == QLatin1String("horn")) {
+        horn(p, kWhite);
+    } else if (sym == QLatin1String("walk")) {
+        walker(p, {-8, 0}, 0.95, kWhite);
+        walker(p, {14, 6}, 0.72, kWhite);
+    } else if (sym == QLatin1String("min-speed")) {
+        limitText(p, s.need(QStringLiteral("text")), kWhite, 40);
+    } else if (sym == QLatin1String("bus")) {
+        busSide(p, kWhite, bg);
+    } else if (sym == QLatin1String("parking")) {
+        text(p, QRectF(-34, -40, 68, 80), QStringLiteral("P"), kWhite, true, 80);
+    } else {
+        unknown(QStringLiteral("indication symbol"), sym,
+                {"motor", "non-motor", "horn", "walk", "min-speed", "bus", "parking", "crossing"});
+    }
+}
+
+QImage signIndicate(Spec &s)
+{
+    SignCanvas cv;
+    QPainter &p = cv.p;
+    const QString shape = s.get(QStringLiteral("shape"), QStringLiteral("circle"));
+    const QString sym = s.get(QStringLiteral("symbol"));
+    if (sym == QLatin1String("crossing")) {
+        // 人行横道: blue square, white triangle, figure on the stripes
+        rect(p, QRectF(-48, -48, 96, 96), kBlue, 6);
+        poly(p, {{0, -40}, {-40, 32}, {40, 32}}, kWhite);
+        for (int i = 0; i < 5; ++i)
+            poly(p, {{-28.0 + i * 12, 30}, {-22.0 + i * 12, 30}, {-19.0 + i * 12, 20}, {-25.0 + i * 12, 20}}, kBlack);
+        walker(p, {0, -2}, 0.62, kBlack);
+        s.finish();
+        return cv.done();
+    }
+    if (shape == QLatin1String("circle")) {
+        disc(p, {0, 0}, 50, kBlue);
+        ring(p, {0, 0}, 47.5, 1.5, kWhite);
+    } else if (shape == QLatin1String("rect")) {
+        rect(p, QRectF(-48, -48, 96, 96), kBlue, 6);
+        p.save();
+        p.setPen(QPen(kWhite, 1.5));
+        p.drawRoundedRect(QRectF(-45, -45, 90, 90), 4, 4);
+        p.restore();
+    } else {
+        unknown(QStringLiteral("shape"), shape, {"circle", "rect"});
+    }
+    if (s.attrs.contains(QStringLiteral("arrow"))) {
+        const Saved saved(p);
+        p.scale(0.95, 0.95);
+        signArrow(p, s.get(QStringLiteral("arrow")), kWhite, 10);
+    } else if (!sym.isEmpty()) {
+        const Saved saved(p);
+        p.scale(0.95, 0.95);
+        whitePictogram(p, sym, kBlue, s);
+    } else {
+        throw PictureError(QStringLiteral("'sign indicate' needs arrow=… or symbol=…"));
+    }
+    return cv.done();
+}
+
+void guideIcon(QPainter &p, const QRectF &r, const QString &icon, const QColor &ground)
+{
+    const QPointF c = r.center();
+    const qreal u = r.width() / 64.0;
+    const Saved saved(p);
+    p.translate(c);
+    p.scale(u, u);
+    if (icon == QLatin1String("parking")) {
+        rect(p, QRectF(-30, -30, 60, 60), kWhite, 5);
+        rect(p, QRectF(-26, -26, 52, 52), kBlue, 3);
+        text(p, QRectF(-24, -28, 48, 56), QStringLiteral("P"), kWhite, true, 56);
+    } else if (icon == QLatin1String("fuel")) {
+        rect(p, QRectF(-20, -26, 26, 52), kWhite, 3);
+        rect(p, QRectF(-15, -20, 16, 14), ground);
+        line(p, {{6, -14}, {16, -4}, {16, 14}, {22, 14}, {22, -16}}, 3.5, kWhite);
+    } else if (icon.startsWith(QLatin1String("arrow-")) || icon == QLatin1String("exit")) {
+        if (icon == QLatin1String("arrow-up"))
+            arrow(p, {{0, 28}, {0, -28}}, 11, kWhite);
+        else if (icon == QLatin1String("arrow-left"))
+            arrow(p, {{28, 0}, {-28, 0}}, 11, kWhite);
+        else if (icon == QLatin1String("arrow-right"))
+            arrow(p, {{-28, 0}, {28, 0}}, 11, kWhite);
+        else if (icon == QLatin1String("exit"))
+            arrow(p, {{-20, 26}, {20, -22}}, 11, kWhite);
+        else
+            unknown(QStringLiteral("guide icon"), icon, {"parking", "fuel", "exit", "arrow-up", "arrow-left", "arrow-right"});
+    } else {
+        unknown(QStringLiteral("guide icon"), icon, {"parking", "fuel", "exit", "arrow-up", "arrow-left", "arrow-right"});
+    }
+}
+
+QImage signGuide(Spec &s)
+{
+    const QString colour = s.get(QStringLiteral("color"), QStringLiteral("green"));
+    QColor ground;
+    if (colour == QLatin1String("green"))
+        ground = kGreen;
+    else if (colour == QLatin1String("blue"))
+        ground = kBlue;
+    else
+        unknown(QStringLiteral("guide colour"), colour, {"green", "blue"});
+    const QStringList lines = s.text(QStringLiteral("text")).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    const QString icon = s.get(QStringLiteral("icon"));
+    if (lines.isEmpty() && icon.isEmpty())
+        throw PictureError(QStringLiteral("'sign guide' needs text=… or icon=…"));
+    const int w = lines.isEmpty() ? 100 : 196;
+    Canvas cv(w, 100);
+    QPainter &p = cv.p;
+    rect(p, QRectF(1, 1, w - 2, 98), ground, 7);
+    p.save();
+    p.setPen(QPen(kWhite, 2));
+    p.drawRoundedRect(QRectF(5, 5, w - 10, 90), 5, 5);
+    p.restore();
+    qreal left = 12;
+    if (!icon.isEmpty()) {
+        guideIcon(p, QRectF(12, 18, 64, 64), icon, ground);
+        left = 82;
+    }
+    if (!lines.isEmpty()) {
+        const qreal h = 78.0 / lines.size();
+        for (int i = 0; i < lines.size(); ++i)
+            text(p, QRectF(left, 11 + i * h, w - left - 12, h), lines.at(i), kWhite, true, std::min(h * 0.9, 40.0));
+    }
+    return cv.done();
+}
+
+QImage sign(Spec &s)
+{
+    if (s.words.isEmpty())
+        throw PictureError(QStringLiteral("'sign' needs a class: prohibit warn indicate guide stop yield"));
+    const QString cls = s.words.first();
+    if (s.words.size() > 1)
+        throw PictureError(QStringLiteral("unexpected word '%1'").arg(s.words.at(1)));
+    QImage img;
+    if (cls == QLatin1String("prohibit"))
+        img = signProhibit(s);
+    else if (cls == QLatin1String("stop"))
+        img = signStop(s);
+    else if (cls == QLatin1String("yield"))
+        img = signYield(s);
+    else if (cls == QLatin1String("warn"))
+        img = signWarn(s);
+    else if (cls == QLatin1String("indicate"))
+        img = signIndicate(s);
+    else if (cls == QLatin1String("guide"))
+        img = signGuide(s);
+    else
+        unknown(QStringLiteral("sign class"), cls, {"prohibit", "warn", "indicate", "guide", "stop", "yield"});
+    s.finish();
+    return img;
+}
+
+// ---------------------------------------------------------------- markings
+// Seen from above on a 200 x 110 canvas; traffic drives on the right, upwards.
+
+void carTop(QPainter &p, QPointF c, const QColor &col, bool up = true)
+{
+    p.save();
+    p.translate(c);
+    if (!up)
+        p.rotate(180);
+    rect(p, QRectF(-8, -14, 16, 28), col, 4);
+    poly(p, {{-6, -6}, {6, -6}, {5, -1}, {-5, -1}}, QColor(0x20, 0x30, 0x40));
+    poly(p, {{-5, 8}, {5, 8}, {6, 11}, {-6, 11}}, QColor(0x20, 0x30, 0x40));
+    p.restore();
+}
+
+void dashed(QPainter &p, qreal x, qreal y0, qreal y1, qreal w, const QColor &c, qreal dash = 14, qreal gap = 10)
+{
+    for (qreal y = y0; y < y1; y += dash + gap)
+        rect(p, QRectF(x - w / 2, y, w, std::min(dash, y1 - y)), c);
+}
+
+void dashedAcross(QPainter &p, qreal y, qreal x0, qreal x1, qreal h, const QColor &c, qreal dash = 8, qreal gap = 5)
+{
+    for (qreal x = x0; x < x1; x += dash + gap)
+        rect(p, QRectF(x, y - h / 2, std::min(dash, x1 - x), h), c);
+}
+
+// Road arrows are long and thin, pointing up; origin at the arrow's middle.
+void roadArrow(QPainter &p, QPointF o, const QString &name)
+{
+    p.save();
+    p.translate(o);
+    const QColor c = kWhite;
+    const qreal w = 4;
+    if (name == QLatin1String("straight")) {
+        arrow(p, {{0, 26}, {0, -26}}, w, c, 12, 12);
+    } else if (name == QLatin1String("left") || name == QLatin1String("right")) {
+        const qreal s = name == QLatin1String("left") ? 1 : -1;
+        arrow(p, {{4 * s, 26}, {4 * s, -8}, {-12 * s, -20}}, w, c, 12, 11);
+    } else if (name == QLatin1String("straight-left") || name == QLatin1String("straight-right")) {
+        const qreal s = name == QLatin1String("straight-left") ? 1 : -1;
+        arrow(p, {{4 * s, 26}, {4 * s, -26}}, w, c, 12, 12);
+        arrow(p, {{4 * s, 6}, {-12 * s, -6}}, w, c, 11, 10);
+    } else if (name == QLatin1String("left-right")) {
+        arrow(p, {{0, 26}, {0, -2}, {-13, -14}}, w, c, 11, 10);
+        arrow(p, {{0, 0}, {0, -2}, {13, -14}}, w, c, 11, 10);
+    } else if (name == QLatin1String("uturn")) {
+        arrow(p, Pts{{6, 26}, {6, -14}} + arcPts({0, -14}, 6, 0, 180, 12) + Pts{{-6, 6}}, w, c, 11, 10);
+    } else if (name == QLatin1String("straight-uturn")) {
+        arrow(p, {{6, 26}, {6, -26}}, w, c, 12, 12);
+        arrow(p, Pts{{6, 8}, {6, 0}} + arcPts({0, 0}, 6, 0, 180, 12) + Pts{{-6, 16}}, w, c, 10, 9);
+    } else if (name == QLatin1String("left-uturn")) {
+        arrow(p, {{6, 26}, {6, -8}, {-10, -20}}, w, c, 12, 11);
+        arrow(p, Pts{{6, 14}, {6, 6}} + arcPts({0, 6}, 6, 0, 180, 12) + Pts{{-6, 22}}, w, c, 10, 9);
+    } else {
+        p.restore();
+        unknown(QStringLiteral("road arrow"), name,
+                {"straight", "left", "right", "straight-left", "straight-right", "left-right", "uturn", "straight-uturn",
+                 "left-uturn"});
+    }
+    p.restore();
+}
+
+struct Road {
+    qreal x0 = 30, x1 = 170;
+};
+
+void roadBase(QPainter &p, const Road &r, qreal top = 0, qreal bottom = 110)
+{
+    rect(p, QRectF(r.x0, top, r.x1 - r.x0, bottom - top), kAsphalt);
+    rect(p, QRectF(r.x0 - 3, top, 3, bottom - top), kKerb.darker(115));
+    rect(p, QRectF(r.x1, top, 3, bottom - top), kKerb.darker(115));
+}
+
+void edgeLines(QPainter &p, const Road &r, qreal top = 0, qreal bottom = 110)
+{
+    rect(p, QRectF(r.x0 + 3, top, 2, bottom - top), kWhite);
+    rect(p, QRectF(r.x1 - 5, top, 2, bottom - top), kWhite);
+}
+
+QImage marking(Spec &s)
+{
+    if (s.words.size() != 1)
+        throw PictureError(QStringLiteral("'marking' needs exactly one name"));
+    const QString name = s.words.first();
+    Canvas cv(200, 110);
+    QPainter &p = cv.p;
+    rect(p, QRectF(0, 0, 200, 110), kKerb);
+    const Road r;
+    const QColor ego(0xD0, 0x20, 0x20);
+    const QColor other(0x2A, 0x6A, 0xC0);
+
+    // Two-way road, centre line varies.
+    auto twoWay = [&](const std::function<void()> &centre) {
+        roadBase(p, r);
+        edgeLines(p, r);
+        centre();
+        carTop(p, {135, 78}, ego);
+        carTop(p, {65, 30}, other, false);
+    };
+    // Intersection ahead: cross road at the top, our approach below.
+    auto approach = [&](qreal stopY) {
+        rect(p, QRectF(0, 0, 200, stopY - 6), kAsphalt);
+        roadBase(p, r, stopY - 6, 110);
+        rect(p, QRectF(0, stopY - 8, r.x0 - 3, 2), kKerb.darker(115));
+        rect(p, QRectF(r.x1 + 3, stopY - 8, 27, 2), kKerb.darker(115));
+        edgeLines(p, r, stopY, 110);
+        rect(p, QRectF(97, stopY, 2, 110 - stopY), kLineYellow);
+        rect(p, QRectF(101, stopY, 2, 110 - stopY), kLineYellow);
+    };
+
+    if (name == QLatin1String("center-yellow-solid")) {
+        twoWay([&] { rect(p, QRectF(98.5, 0, 3, 110), kLineYellow); });
+    } else if (name == QLatin1String("center-yellow-double")) {
+        twoWay([&] {
+            rect(p, QRectF(95.5, 0, 3, 110), kLineYellow);
+            rect(p, QRectF(101.5, 0, 3, 110), kLineYellow);
+        });
+    } else if (name == QLatin1String("center-yellow-dashed")) {
+        twoWay([&] { dashed(p, 100, -4, 110, 3, kLineYellow); });
+    } else if (name == QLatin1String("yellow-solid-dashed")) {
+        const QString side = s.get(QStringLiteral("dashed"), QStringLiteral("ego"));
+        if (side != QLatin1String("ego") && side != QLatin1String("other"))
+            unknown(QStringLiteral("dashed side"), side, {"ego", "other"});
+        const bool egoDashed = side == QLatin1String("ego");
+        twoWay([&] {
+            if (egoDashed) {
+                rect(p, QRectF(95.5, 0, 3, 110), kLineYellow);
+                dashed(p, 103, -4, 110, 3, kLineYellow);
+            } else {
+                dashed(p, 97, -4, 110, 3, kLineYellow);
+                rect(p, QRectF(101.5, 0, 3, 110), kLineYellow);
+            }
+        });
+    } else if (name == QLatin1String("lane-white-dashed") || name == QLatin1String("lane-white-solid")) {
+        roadBase(p, r);
+        edgeLines(p, r);
+        if (name == QLatin1String("lane-white-dashed"))
+            dashed(p, 100, -4, 110, 2.5, kWhite);
+        else
+            rect(p, QRectF(98.75, 0, 2.5, 110), kWhite);
+        carTop(p, {135, 75}, ego);
+        carTop(p, {65, 40}, other);
+    } else if (name == QLatin1String("stop-line")) {
+        approach(44);
+        rect(p, QRectF(101, 44, r.x1 - 106, 4), kWhite);
+        carTop(p, {135, 82}, ego);
+    } else if (name == QLatin1String("stop-yield")) {
+        approach(40);
+        rect(p, QRectF(101, 40, r.x1 - 106, 3), kWhite);
+        rect(p, QRectF(101, 46, r.x1 - 106, 3), kWhite);
+        text(p, QRectF(118, 54, 34, 30), QStringLiteral("停"), kWhite, true, 28);
+        carTop(p, {135, 100}, ego);
+    } else if (name == QLatin1String("yield-line")) {
+        approach(40);
+        dashedAcross(p, 42, 104, r.x1 - 5, 2.5, kWhite);
+        dashedAcross(p, 47, 104, r.x1 - 5, 2.5, kWhite);
+        poly(p, {{122, 56}, {148, 56}, {135, 80}}, kWhite);
+        poly(p, {{127, 59}, {143, 59}, {135, 74}}, kAsphalt);
+        carTop(p, {135, 100}, ego);
+    } else if (name == QLatin1String("zebra")) {
+        roadBase(p, r);
+        edgeLines(p, r, 0, 30);
+        edgeLines(p, r, 62, 110);
+        rect(p, QRectF(98.5, 0, 3, 30), kLineYellow);
+        rect(p, QRectF(98.5, 62, 3, 48), kLineYellow);
+        for (qreal x = r.x0 + 6; x + 6 < r.x1; x += 11)
+            rect(p, QRectF(x, 34, 6, 24), kWhite);
+        carTop(p, {135, 90}, ego);
+    } else if (name == QLatin1String("crosswalk-ahead")) {
+        twoWay([&] { rect(p, QRectF(98.5, 0, 3, 110), kLineYellow); });
+        QPainterPath d;
+        d.addPolygon(QPolygonF(Pts{{135, 14}, {146, 38}, {135, 62}, {124, 38}}));
+        d.closeSubpath();
+        p.save();
+        p.setPen(QPen(kWhite, 3));
+        p.drawPath(d);
+        p.restore();
+        carTop(p, {65, 30}, kAsphalt);
+        carTop(p, {135, 92}, ego);
+    } else if (name == QLatin1String("grid")) {
+        roadBase(p, r);
+        edgeLines(p, r);
+        const QRectF box(r.x0 + 8, 24, r.x1 - r.x0 - 16, 52);
+        QPainterPath clip;
+        clip.addRect(box);
+        p.save();
+        p.setClipPath(clip);
+        for (qreal d = -120; d < 200; d += 14) {
+            line(p, {{box.left() + d, box.top()}, {box.left() + d + 60, box.bottom()}}, 1.8, kLineYellow, Qt::FlatCap);
+            line(p, {{box.left() + d + 60, box.top()}, {box.left() + d, box.bottom()}}, 1.8, kLineYellow, Qt::FlatCap);
+        }
+        p.restore();
+        p.save();
+        p.setPen(QPen(kLineYellow, 3));
+        p.drawRect(box);
+        p.restore();
+        carTop(p, {135, 96}, ego);
+    } else if (name == QLatin1String("diversion")) {
+        roadBase(p, r);
+        edgeLines(p, r);
+        const Pts area{{100, 106}, {82, 6}, {118, 6}};
+        QPainterPath a;
+        a.addPolygon(QPolygonF(area));
+        a.closeSubpath();
+        p.save();
+        p.setClipPath(a);
+        for (qreal y = -10; y < 120; y += 11)
+            line(p, {{70, y - 14}, {100, y}, {130, y - 14}}, 3, kWhite, Qt::FlatCap);
+        p.restore();
+        p.save();
+        p.setPen(QPen(kWhite, 2.5));
+        p.drawPath(a);
+        p.restore();
+        carTop(p, {55, 70}, other);
+        carTop(p, {145, 70}, ego);
+    } else if (name == QLatin1String("arrows")) {
+        const QStringList lanes = s.need(QStringLiteral("arrow")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (lanes.isEmpty() || lanes.size() > 4)
+            throw PictureError(QStringLiteral("'marking arrows' takes 1 to 4 lanes in arrow="));
+        rect(p, QRectF(0, 0, 200, 14), kAsphalt);
+        const Road rr{30, 170};
+        roadBase(p, rr, 14, 110);
+        edgeLines(p, rr, 18, 110);
+        const qreal lw = (rr.x1 - rr.x0 - 8) / lanes.size();
+        for (int i = 1; i < lanes.size(); ++i)
+            rect(p, QRectF(rr.x0 + 4 + i * lw - 1, 18, 2, 92), kWhite);
+        rect(p, QRectF(rr.x0 + 4, 18, rr.x1 - rr.x0 - 8, 4), kWhite);
+        for (int i = 0; i < lanes.size(); ++i)
+            roadArrow(p, {rr.x0 + 4 + (i + 0.5) * lw, 60}, lanes.at(i));
+    } else if (name == QLatin1String("bus-lane")) {
+        roadBase(p, r);
+        edgeLines(p, r);
+        dashed(p, 100, -4, 110, 3, kLineYellow, 20, 8);
+        text(p, QRectF(108, 40, 54, 22), QStringLiteral("公交专用"), kLineYellow, true, 14);
+        carTop(p, {65, 72}, ego);
+    } else if (name == QLatin1String("curb-yellow-solid") || name == QLatin1String("curb-yellow-dashed")) {
+        roadBase(p, r);
+        rect(p, QRectF(r.x0 + 3, 0, 2, 110), kWhite);
+        dashed(p, 100, -4, 110, 2.5, kWhite);
+        if (name == QLatin1String("curb-yellow-solid"))
+            rect(p, QRectF(r.x1 - 6, 0, 3, 110), kLineYellow);
+        else
+            dashed(p, r.x1 - 4.5, -4, 110, 3, kLineYellow, 16, 10);
+        carTop(p, {135, 70}, ego);
+    } else if (name == QLatin1String("speed")) {
+        roadBase(p, r);
+        edgeLines(p, r);
+        dashed(p, 100, -4, 110, 2.5, kWhite);
+        const QString t = s.need(QStringLiteral("text"));
+        p.save();
+        p.translate(135, 40);
+        p.scale(1.0, 1.6);
+        text(p, QRectF(-22, -12, 44, 24), t, kLineYellow, true, 26);
+        p.restore();
+        carTop(p, {135, 94}, ego);
+    } else if (name == QLatin1String("decel")) {
+        roadBase(p, r);
+        edgeLines(p, r);
+        dashed(p, 100, -4, 110, 2.5, kWhite);
+        for (qreal y : {8.0, 16.0, 26.0, 38.0, 52.0})
+            for (qreal x0 : {r.x0 + 10.0, 106.0})
+                dashedAcross(p, y, x0, x0 + 54, 3, kWhite, 10, 6);
+        carTop(p, {135, 88}, ego);
+    } else if (name == QLatin1String("left-wait")) {
+        rect(p, QRectF(0, 0, 200, 48), kAsphalt);
+        roadBase(p, r, 48, 110);
+        edgeLines(p, r, 52, 110);
+        rect(p, QRectF(95.5, 52, 3, 58), kLineYellow);
+        rect(p, QRectF(101.5, 52, 3, 58), kLineYellow);
+        rect(p, QRectF(134, 52, 2, 58), kWhite);
+        rect(p, QRectF(104, 52, r.x1 - 109, 3), kWhite);
+        // the waiting area reaches into the junction, bent towards the left turn
+        line(p, bezier({104, 52}, {104, 36}, {100, 26}, {92, 16}), 2, kWhite, Qt::FlatCap);
+        line(p, bezier({134, 52}, {134, 34}, {128, 22}, {120, 10}), 2, kWhite, Qt::FlatCap);
+        dashedAcross(p, 13, 93, 120, 2.5, kWhite, 5, 3);
+        p.save();
+        p.setPen(QPen(kAsphalt, 3));
+        for (qreal t = 0.1; t < 1; t += 0.2) {
+            const QPointF a = bezier({104, 52}, {104, 36}, {100, 26}, {92, 16}, 10).at(int(t * 10));
+            const QPointF b = bezier({134, 52}, {134, 34}, {128, 22}, {120, 10}, 10).at(int(t * 10));
+            p.drawPoint(a);
+            p.drawPoint(b);
+        }
+        p.restore();
+        text(p, QRectF(104, 24, 26, 18), QStringLiteral("待转"), kWhite, true, 10);
+        roadArrow(p, {119, 84}, QStringLiteral("left"));
+        roadArrow(p, {152, 84}, QStringLiteral("straight"));
+    } else if (name == QLatin1String("distance")) {
+        rect(p, QRectF(0, 0, 200, 110), QColor(0xB8, 0xC8, 0x9A));
+        const Road hr{40, 168};
+        roadBase(p, hr);
+        edgeLines(p, hr);
+        dashed(p, 104, -4, 110, 2.5, kWhite, 20, 10);
+        const Pts bars{{0, 14}, {0, 52}, {0, 90}};
+        const QStringList labels{QStringLiteral("100m"), QStringLiteral("50m"), QStringLiteral("0m")};
+        for (int i = 0; i < 3; ++i) {
+            const qreal y = bars.at(i).y();
+            rect(p, QRectF(48, y - 3, 52, 6), kWhite);
+            rect(p, QRectF(108, y - 3, 54, 6), kWhite);
+            text(p, QRectF(0, y - 8, 38, 16), labels.at(i), kBlack, true, 13);
+        }
+        carTop(p, {135, 71}, ego);
+    } else {
+        unknown(QStringLiteral("marking"), name,
+                {"center-yellow-solid", "center-yellow-double", "center-yellow-dashed", "yellow-solid-dashed",
+                 "lane-white-dashed", "lane-white-solid", "stop-line", "stop-yield", "yield-line", "zebra",
+                 "crosswalk-ahead", "grid", "diversion", "arrows", "bus-lane", "curb-yellow-solid",
+                 "curb-yellow-dashed", "speed", "decel", "left-wait", "distance"});
+    }
+    s.finish();
+    return cv.done();
+}
+
+// ---------------------------------------------------------------- signal lights
+
+QColor lampColour(const QString &c)
+{
+    if (c == QLatin1String("red"))
+        return kLampRed;
+    if (c == QLatin1String("yellow"))
+        return QColor(0xFF, 0xC0, 0x10);
+    if (c == QLatin1String("green"))
+        return kLampGreen;
+    unknown(QStringLiteral("lamp colour"), c, {"red", "yellow", "green"});
+}
+
+// Symbol shown in a lamp of radius r: a full disc or an arrow/figure.
+void lampFace(QPainter &p, QPointF c, qreal r, const QString &shape, const QColor &col)
+{
+    p.save();
+    p.translate(c);
+    const qreal u = r / 30.0;
+    p.scale(u, u);
+    if (shape.isEmpty()) {
+        disc(p, {0, 0}, 30, col);
+    } else if (shape == QLatin1String("arrow-left")) {
+        arrow(p, {{24, 0}, {-26, 0}}, 11, col, 30, 20);
+    } else if (shape == QLatin1String("arrow-right")) {
+        arrow(p, {{-24, 0}, {26, 0}}, 11, col, 30, 20);
+    } else if (shape == QLatin1String("arrow-straight")) {
+        arrow(p, {{0, 24}, {0, -26}}, 11, col, 30, 20);
+    } else if (shape == QLatin1String("arrow-uturn")) {
+        arrow(p, Pts{{12, 24}, {12, -4}} + arcPts({0, -4}, 12, 0, 180, 12) + Pts{{-12, 24}}, 8, col, 24, 15);
+    } else if (shape == QLatin1String("x")) {
+        line(p, {{-18, -18}, {18, 18}}, 10, col, Qt::FlatCap);
+        line(p, {{18, -18}, {-18, 18}}, 10, col, Qt::FlatCap);
+    } else if (shape == QLatin1String("down")) {
+        arrow(p, {{0, -24}, {0, 26}}, 12, col, 34, 22);
+    } else if (shape == QLatin1String("ped")) {
+        standing(p, {0, 0}, 0.9, col);
+    } else if (shape == QLatin1String("ped-walk")) {
+        walker(p, {0, 0}, 0.9, col);
+    } else if (shape == QLatin1String("bike")) {
+        p.scale(0.75, 0.75);
+        bicycleSide(p, col);
+    } else {
+        p.restore();
+        unknown(QStringLiteral("lamp shape"), shape, {"arrow-left", "arrow-right", "arrow-straight", "arrow-uturn", "x", "down", "ped", "bike"});
+    }
+    p.restore();
+}
+
+struct Head {
+    QString colour, shape;
+    bool flash = false;
+};
+
+Head parseHead(const QString &token)
+{
+    Head h;
+    QStringList parts = token.split(QLatin1Char('-'));
+    h.colour = parts.takeFirst();
+    lampColour(h.colour);
+    if (!parts.isEmpty() && parts.last() == QLatin1String("flash")) {
+        h.flash = true;
+        parts.removeLast();
+    }
+    h.shape = parts.join(QLatin1Char('-'));
+    return h;
+}
+
+qreal headWidth(const Head &h)
+{
+    return (h.shape == QLatin1String("x") || h.shape == QLatin1String("down")) ? 56 : 38;
+}
+
+void drawHead(QPainter &p, qreal x, const Head &h)
+{
+    const QColor lit = lampColour(h.colour);
+    if (h.shape == QLatin1String("x") || h.shape == QLatin1String("down")) {
+        // lane signal: one square lamp above the lane
+        rect(p, QRectF(x, 27, 56, 56), kBlack, 5);
+        disc(p, {x + 28, 55}, 24, QColor(0x22, 0x22, 0x22));
+        lampFace(p, {x + 28, 55}, 21, h.shape, lit);
+        return;
+    }
+    if (h.shape == QLatin1String("ped") || h.shape == QLatin1String("bike")) {
+        // two-lamp head: red on top, green below
+        rect(p, QRectF(x, 18, 38, 74), kBlack, 5);
+        const bool red = h.colour == QLatin1String("red");
+        if (h.colour == QLatin1String("yellow"))
+            throw PictureError(QStringLiteral("pedestrian and cycle signals have no yellow lamp"));
+        disc(p, {x + 19, 37}, 15, QColor(0x22, 0x22, 0x22));
+        disc(p, {x + 19, 73}, 15, QColor(0x22, 0x22, 0x22));
+        const QString redShape = h.shape == QLatin1String("ped") ? QStringLiteral("ped") : h.shape;
+        const QString greenShape = h.shape == QLatin1String("ped") ? QStringLiteral("ped-walk") : h.shape;
+        lampFace(p, {x + 19, 37}, 13, redShape, red ? kLampRed : kLampOff);
+        lampFace(p, {x + 19, 73}, 13, greenShape, red ? kLampOff : kLampGreen);
+        return;
+    }
+    rect(p, QRectF(x, 3, 38, 104), kBlack, 6);
+    static const QStringList order{QStringLiteral("red"), QStringLiteral("yellow"), QStringLiteral("green")};
+    for (int i = 0; i < 3; ++i) {
+        const QPointF c(x + 19, 21 + i * 34);
+        disc(p, c, 15, QColor(0x22, 0x22, 0x22));
+        const bool on = order.at(i) == h.colour;
+        lampFace(p, c, 13, h.shape, on ? lit : kLampOff);
+        if (on && h.flash) {
+            p.save();
+            p.setPen(QPen(lit, 2.2, Qt::SolidLine, Qt::RoundCap));
+            for (int k = 0; k < 8; ++k) {
+                const qreal a = qDegreesToRadians(k * 45.0 + 22.5);
+                p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * 16, c + QPointF(std::cos(a), std::sin(a)) * 19);
+            }
+            p.restore();
+        }
+    }
+}
+
+QImage light(Spec &s)
+{
+    if (s.words.isEmpty() || s.words.size() > 4)
+        throw PictureError(QStringLiteral("'light' takes 1 to 4 signal heads, e.g. 'light red' or 'light red-arrow-left green'"));
+    QVector<Head> heads;
+    qreal w = 0;
+    for (const QString &t : s.words) {
+        heads << parseHead(t);
+        w += headWidth(heads.last()) + 10;
+    }
+    s.finish();
+    const int width = std::max(int(w + 6), 60);
+    if (width > 200)
+        throw PictureError(QStringLiteral("these signal heads do not fit in 200 pixels; use fewer"));
+    Canvas cv(width, 110);
+    qreal x = (cv.img.width() - (w - 10)) / 2;
+    for (const Head &h : heads) {
+        drawHead(cv.p, x, h);
+        x += headWidth(h) + 10;
+    }
+    return cv.done();
+}
+
+// ---------------------------------------------------------------- police gestures
+// Officer faces the viewer: his right arm is on the viewer's left.
+
+QImage police(Spec &s)
+{
+    const QString g = s.need(QStringLiteral("gesture"));
+    s.finish();
+    static const QStringList known{"stop", "straight", "left", "left-wait", "right", "lane-change", "slow", "pull-over"};
+    if (!known.contains(g))
+        unknown(QStringLiteral("gesture"), g, known);
+
+    Canvas cv(170, 110);
+    QPainter &p = cv.p;
+    const QColor uniform(0x1E, 0x2E, 0x5A);
+    const QColor vest(0xC8, 0xE6, 0x20);
+    const QColor skin(0xF1, 0xC2, 0x9B);
+    const QColor glove = kWhite;
+    const QColor gloveEdge(0x60, 0x60, 0x60);
+    const QColor motion(0xE0, 0x20, 0x20);
+    const qreal cx = 85;
+    const QPointF rs(cx - 13, 36), ls(cx + 13, 36); // right / left shoulder
+
+    // legs and body
+    line(p, {{cx - 6, 66}, {cx - 8, 104}}, 9, uniform, Qt::FlatCap);
+    line(p, {{cx + 6, 66}, {cx + 8, 104}}, 9, uniform, Qt::FlatCap);
+    rect(p, QRectF(cx - 14, 102, 11, 5), kBlack, 2);
+    rect(p, QRectF(cx + 3, 102, 11, 5), kBlack, 2);
+    rect(p, QRectF(cx - 15, 32, 30, 38), uniform, 6);
+    poly(p, {{cx - 13, 36}, {cx - 4, 36}, {cx, 46}, {cx + 4, 36}, {cx + 13, 36}, {cx + 13, 66}, {cx - 13, 66}}, vest);
+    rect(p, QRectF(cx - 13, 52, 26, 3), QColor(0xE8, 0xE8, 0xE8));
+    // head with peaked cap
+    disc(p, {cx, 22}, 8.5, skin);
+    rect(p, QRectF(cx - 9.5, 9, 19, 7), kWhite, 2);
+    rect(p, QRectF(cx - 10, 14, 20, 3), uniform);
+    poly(p, {{cx - 8, 17}, {cx + 8, 17}, {cx + 6, 20}, {cx - 6, 20}}, kBlack);
+
+    auto arm = [&](QPointF shoulder, QPointF hand) {
+        line(p, {shoulder, hand}, 7, uniform);
+        disc(p, hand, 5, gloveEdge);
+        disc(p, hand, 4.2, glove);
+    };
+    // An arm pointing at the viewer: short, with a larger hand in front.
+    auto armForward = [&](QPointF shoulder, qreal dx, qreal dy) {
+        const QPointF hand = shoulder + QPointF(dx, dy);
+        line(p, {shoulder, hand}, 8, uniform.lighter(130));
+        disc(p, hand, 7, gloveEdge);
+        disc(p, hand, 6, glove);
+    };
+    auto armDown = [&](QPointF shoulder, qreal side) { arm(shoulder, shoulder + QPointF(side * 4, 30)); };
+    auto swing = [&](const Pts &pts) { arrow(p, pts, 3, motion, 10, 8); };
+
+    if (g == QLatin1String("stop")) {
+        arm(ls, {cx + 20, 7});
+        armDown(rs, -1);
+    } else if (g == QLatin1String("straight")) {
+        arm(ls, {cx + 50, 36});
+        arm(rs, {cx - 50, 36});
+        swing(arcPts({cx - 22, 40}, 28, 160, 100, 10));
+    } else if (g == QLatin1String("left")) {
+        // left arm sweeps across the front of the body
+        armForward(rs, -8, 6);
+        arm(ls, {cx + 2, 56});
+        swing(bezier({cx + 46, 44}, {cx + 44, 66}, {cx + 20, 72}, {cx + 4, 68}, 12));
+    } else if (g == QLatin1String("left-wait")) {
+        arm(ls, {cx + 40, 62});
+        armDown(rs, -1);
+        swing(arcPts({cx + 13, 36}, 42, -20, -50, 8));
+    } else if (g == QLatin1String("right")) {
+        armForward(ls, 8, 6);
+        arm(rs, {cx - 2, 56});
+        swing(bezier({cx - 46, 44}, {cx - 44, 66}, {cx - 20, 72}, {cx - 4, 68}, 12));
+    } else if (g == QLatin1String("lane-change")) {
+        armForward(rs, -8, 4);
+        armDown(ls, 1);
+        swing({{cx - 34, 52}, {cx + 6, 52}});
+    } else if (g == QLatin1String("slow")) {
+        arm(rs, {cx - 46, 40});
+        armDown(ls, 1);
+        swing(arcPts({cx - 13, 36}, 40, 178, 205, 8));
+    } else { // pull-over
+        arm(ls, {cx + 34, 6});
+        armForward(rs, -7, 18);
+        swing({{cx - 36, 62}, {cx + 4, 62}});
+    }
+    return cv.done();
+}
+
+// ---------------------------------------------------------------- dashboard lamps
+// Drawn lit on a dark instrument panel, in ISO 2575 colours.
+
+void bracketsAround(QPainter &p, const QColor &c)
+{
+    p.save();
+    p.setPen(QPen(c, 3.2, Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(-29, -29, 58, 58), 130 * 16, 100 * 16);
+    p.drawArc(QRectF(-29, -29, 58, 58), -50 * 16, 100 * 16);
+    p.restore();
+}
+
+// Head lamp: a "D" with the flat side towards the light, rays on that side.
+void headlamp(QPainter &p, const QColor &c, qreal rayTilt, bool fog, bool facingLeft)
+{
+    p.save();
+    if (!facingLeft)
+        p.scale(-1, 1);
+    QPainterPath d;
+    d.moveTo(-2, -14);
+    d.cubicTo(18, -14, 18, 14, -2, 14);
+    d.closeSubpath();
+    p.setPen(QPen(c, 3.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(d);
+    p.setPen(Qt::NoPen);
+    for (int i = -2; i <= 2; ++i) {
+        const qreal y = i * 6.5;
+        line(p, {{-8, y}, {-24, y + rayTilt}}, 3.2, c, Qt::FlatCap);
+    }
+    if (fog)
+        line(p, bezier({-16, -18}, {-22, -6}, {-10, 6}, {-16, 18}), 2.6, c, Qt::FlatCap);
+    p.restore();
+}
+
+QImage dash(Spec &s)
+{
+    const QString lamp = s.need(QStringLiteral("lamp"));
+    s.finish();
+    Canvas cv(110, 90);
+    QPainter &p = cv.p;
+    rect(p, QRectF(2, 2, 106, 86), QColor(0x1A, 0x1C, 0x20), 10);
+    p.translate(55, 45);
+    QColor c;
+    if (lamp == QLatin1String("abs")) {
+        c = kLampAmber;
+        ring(p, {0, 0}, 21, 3.2, c);
+        bracketsAround(p, c);
+        text(p, QRectF(-16, -10, 32, 20), QStringLiteral("ABS"), c, true, 16);
+    } else if (lamp == QLatin1String("brake") || lamp == QLatin1String("parking-brake")) {
+        c = kLampRed;
+        ring(p, {0, 0}, 21, 3.2, c);
+        bracketsAround(p, c);
+        text(p, QRectF(-14, -15, 28, 30), lamp == QLatin1String("brake") ? QStringLiteral("!") : QStringLiteral("P"), c, true, 28);
+    } else if (lamp == QLatin1String("oil")) {
+        c = kLampRed;
+        poly(p, {{-26, -4}, {-8, -4}, {-4, -10}, {6, -10}, {10, -4}, {26, -10}, {10, 12}, {-22, 12}, {-22, 2}, {-30, -2}}, c);
+        poly(p, {{-20, 0}, {-8, 0}, {-6, -5}, {5, -5}, {9, 0}, {16, -3}, {8, 8}, {-18, 8}}, QColor(0x1A, 0x1C, 0x20));
+        rect(p, QRectF(-3, -16, 6, 6), c);
+        QPainterPath drop;
+        drop.moveTo(28, 2);
+        drop.cubicTo(24, 10, 32, 10, 28, 2);
+        drop.addEllipse(QPointF(28, 12), 3.2, 3.2);
+        p.fillPath(drop, c);
+    } else if (lamp == QLatin1String("coolant")) {
+        c = kLampRed;
+        rect(p, QRectF(-3, -26, 6, 30), c, 3);
+        disc(p, {0, 6}, 7, c);
+        for (qreal y : {-20.0, -13.0, -6.0})
+            line(p, {{3, y}, {12, y}}, 2.5, c, Qt::FlatCap);
+        for (qreal y : {16.0, 23.0})
+            line(p, bezier({-28, y}, {-18, y - 6}, {-10, y + 6}, {0, y}) + bezier({0, y}, {10, y - 6}, {18, y + 6}, {28, y}), 2.6, c, Qt::FlatCap);
+    } else if (lamp == QLatin1String("battery")) {
+        c = kLampRed;
+        rect(p, QRectF(-26, -14, 52, 32), c, 3);
+        rect(p, QRectF(-22, -10, 44, 24), QColor(0x1A, 0x1C, 0x20), 2);
+        rect(p, QRectF(-20, -21, 9, 7), c);
+        rect(p, QRectF(11, -21, 9, 7), c);
+        line(p, {{-18, 2}, {-8, 2}}, 3, c, Qt::FlatCap);
+        line(p, {{-13, -3}, {-13, 7}}, 3, c, Qt::FlatCap);
+        line(p, {{8, 2}, {18, 2}}, 3, c, Qt::FlatCap);
+    } else if (lamp == QLatin1String("seatbelt")) {
+        c = kLampRed;
+        disc(p, {-2, -24}, 6, c);
+        line(p, {{-4, -14}, {-8, 8}, {12, 10}, {14, 28}}, 8, c);
+        line(p, {{-2, -10}, {10, 0}, {16, -4}}, 5, c);
+        line(p, {{-16, -16}, {14, 16}}, 7, QColor(0x1A, 0x1C, 0x20), Qt::FlatCap);
+        line(p, {{-16, -16}, {14, 16}}, 3, c, Qt::FlatCap);
+        line(p, {{-26, -28}, {-26, 26}}, 3, c);
+    } else if (lamp == QLatin1String("airbag")) {
+        c = kLampRed;
+        disc(p, {-14, -22}, 6, c);
+        line(p, {{-16, -12}, {-20, 8}, {-2, 10}, {0, 28}}, 8, c);
+        line(p, {{-14, -8}, {-4, 0}}, 5, c);
+        disc(p, {12, -6}, 14, c);
+        line(p, {{-28, -26}, {-28, 26}}, 3, c);
+    } else if (lamp == QLatin1String("engine")) {
+        c = kLampAmber;
+        QPainterPath e;
+        e.addPolygon(QPolygonF(Pts{{-20, -10}, {-6, -10}, {-6, -15}, {6, -15}, {6, -10}, {14, -10}, {20, -4}, {26, -4},
+                                   {26, 12}, {20, 12}, {16, 18}, {-12, 18}, {-20, 10}}));
+        e.closeSubpath();
+        p.setPen(QPen(c, 3.4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawPath(e);
+        p.drawLine(QPointF(-20, 4), QPointF(-28, 4));
+        p.drawLine(QPointF(-28, -4), QPointF(-28, 12));
+        p.drawLine(QPointF(-10, -19), QPointF(10, -19));
+        p.setPen(Qt::NoPen);
+    } else if (lamp == QLatin1String("fuel")) {
+        c = kLampAmber;
+        rect(p, QRectF(-18, -22, 24, 46), c, 3);
+        rect(p, QRectF(-13, -17, 14, 12), QColor(0x1A, 0x1C, 0x20), 1);
+        rect(p, QRectF(-22, 22, 32, 5), c);
+        line(p, {{6, -12}, {16, -4}, {16, 14}, {21, 14}, {21, -14}, {16, -20}}, 3, c);
+    } else if (lamp == QLatin1String("door")) {
+        c = kLampRed;
+        rect(p, QRectF(-10, -26, 20, 52), c, 7);
+        rect(p, QRectF(-6, -14, 12, 8), QColor(0x1A, 0x1C, 0x20), 2);
+        line(p, {{-10, -2}, {-22, 6}}, 3.5, c, Qt::FlatCap);
+        line(p, {{10, -2}, {22, 6}}, 3.5, c, Qt::FlatCap);
+        line(p, {{-10, 10}, {-22, 18}}, 3.5, c, Qt::FlatCap);
+        line(p, {{10, 10}, {22, 18}}, 3.5, c, Qt::FlatCap);
+    } else if (lamp == QLatin1String("high-beam")) {
+        c = kLampBlue;
+        p.translate(6, 0);
+        headlamp(p, c, 0, false, true);
+    } else if (lamp == QLatin1String("low-beam")) {
+        c = kLampGreen;
+        p.translate(6, 0);
+        headlamp(p, c, 6, false, true);
+    } else if (lamp == QLatin1String("front-fog")) {
+        c = kLampGreen;
+        p.translate(6, 0);
+        headlamp(p, c, 6, true, true);
+    } else if (lamp == QLatin1String("rear-fog")) {
+        c = kLampAmber;
+        p.translate(-6, 0);
+        headlamp(p, c, 0, true, false);
+    } else if (lamp == QLatin1String("turn")) {
+        c = kLampGreen;
+        poly(p, {{-34, 0}, {-18, -14}, {-18, -6}, {-6, -6}, {-6, 6}, {-18, 6}, {-18, 14}}, c);
+        poly(p, {{34, 0}, {18, -14}, {18, -6}, {6, -6}, {6, 6}, {18, 6}, {18, 14}}, c);
+    } else if (lamp == QLatin1String("position")) {
+        c = kLampGreen;
+        p.save();
+        p.translate(-14, 0);
+        p.scale(0.7, 0.7);
+        headlamp(p, c, 0, false, true);
+        p.restore();
+        p.save();
+        p.translate(14, 0);
+        p.scale(0.7, 0.7);
+        headlamp(p, c, 0, false, false);
+        p.restore();
+    } else if (lamp == QLatin1String("tire")) {
+        c = kLampAmber;
+        QPainterPath t;
+        t.moveTo(-20, 18);
+        t.cubicTo(-34, -2, -24, -22, -14, -22);
+        t.lineTo(14, -22);
+        t.cubicTo(24, -22, 34, -2, 20, 18);
+        p.setPen(QPen(c, 3.6, Qt::SolidLine, Qt::FlatCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(t);
+        p.drawLine(QPointF(-22, 22), QPointF(22, 22));
+        for (qreal x : {-14.0, -5.0, 5.0, 14.0})
+            p.drawLine(QPointF(x, 19), QPointF(x, 24));
+        p.setPen(Qt::NoPen);
+        text(p, QRectF(-8, -18, 16, 32), QStringLiteral("!"), c, true, 28);
+    } else if (lamp == QLatin1String("hazard")) {
+        c = kLampRed;
+        QPainterPath t;
+        t.addPolygon(QPolygonF(Pts{{0, -26}, {-28, 22}, {28, 22}}));
+        t.closeSubpath();
+        t.addPolygon(QPolygonF(Pts{{0, -12}, {-15, 14}, {15, 14}}));
+        t.closeSubpath();
+        p.setPen(QPen(c, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(t);
+        p.setPen(Qt::NoPen);
+    } else if (lamp == QLatin1String("esp")) {
+        c = kLampAmber;
+        rect(p, QRectF(-14, -26, 28, 30), c, 6);
+        rect(p, QRectF(-9, -20, 18, 8), QColor(0x1A, 0x1C, 0x20), 2);
+        rect(p, QRectF(-16, -2, 6, 8), c, 2);
+        rect(p, QRectF(10, -2, 6, 8), c, 2);
+        line(p, bezier({-16, 12}, {-24, 18}, {-8, 22}, {-16, 28}), 3, c, Qt::FlatCap);
+        line(p, bezier({16, 12}, {8, 18}, {24, 22}, {16, 28}), 3, c, Qt::FlatCap);
+    } else {
+        unknown(QStringLiteral("dashboard lamp"), lamp,
+                {"abs", "brake", "parking-brake", "oil", "coolant", "battery", "seatbelt", "airbag", "engine", "fuel",
+                 "door", "high-beam", "low-beam", "front-fog", "rear-fog", "turn", "position", "tire", "hazard", "esp"});
+    }
+    return cv.done();
+}
+
+} // namespace
+
+QImage renderPicture(const QString &lineText)
+{
+    Spec s = parse(lineText);
+    if (s.kind == QLatin1String("sign"))
+        return sign(s);
+    if (s.kind == QLatin1String("marking"))
+        return marking(s);
+    if (s.kind == QLatin1String("light"))
+        return light(s);
+    if (s.kind == QLatin1String("police")) {
+        if (!s.words.isEmpty())
+            throw PictureError(QStringLiteral("unexpected word '%1'").arg(s.words.first()));
+        return police(s);
+    }
+    if (s.kind == QLatin1String("dash")) {
+        if (!s.words.isEmpty())
+            throw PictureError(QStringLiteral("unexpected word '%1'").arg(s.words.first()));
+        return dash(s);
+    }
+    unknown(QStringLiteral("picture kind"), s.kind, {"sign", "marking", "light", "police", "dash"});
+}
