@@ -3,10 +3,6 @@
 #include <QApplication>
 #include <QFont>
 
-#include "AppState.h"
-#include "Folders.h"
-#include "PrepareWindow.h"
-
 namespace ap {
 
 void InstallFontSubstitutes() {
@@ -15,16 +11,6 @@ void InstallFontSubstitutes() {
   QFont base(QString::fromUtf8("宋体"));
   base.setPointSizeF(10);
   QApplication::setFont(base);
-}
-
-void InitAppState() {
-  DataDir = JoinFolder(AppFolder(), "data/");
-  SoundDir = JoinFolder(AppFolder(), "sound/");
-  SkinPath = JoinFolder(AppFolder(), "winaqua.skn");
-  AppFontName = QString::fromUtf8("宋体");
-  AppFontSize = 10;
-  AppTitle = "Pellorin2011.2";
-  QApplication::setWindowIcon(AppIcon());
 }
 
 }  // namespace ap

@@ -6,7 +6,4 @@ namespace ap {
 // so Latin letters stay half-width and the padded list columns line up.
 void InstallFontSubstitutes();
 
-// Folders, title and font of the application state.
-void InitAppState();
-
 }  // namespace ap

@@ -13,7 +13,6 @@ void LaunchRandomPractice(QWidget*) { notYet(); }
 void LaunchCustomPractice(QWidget*) { notYet(); }
 void LaunchFocusPractice(QWidget*) { notYet(); }
 void LaunchWrongPractice(QWidget*) { notYet(); }
-void LaunchMockExam(QWidget*) { notYet(); }
 void ShowSettings(QWidget*) { notYet(); }
 
 }  // namespace ap
