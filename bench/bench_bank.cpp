@@ -99,7 +99,8 @@ void ChapterPractice(benchmark::State& state, BankFile bank) {
   Workspace space(bank);
   space.Open();
   QStringList names;
-  for (const Chapter& c : *ap::theTranExam().GetAllChps()) names << c.ChpName;
+  auto chapters = ap::theTranExam().GetAllChps();
+  for (const Chapter& c : *chapters) names << c.ChpName;
   for (auto _ : state) {
     auto source = ap::theTranExam().GetQuesByChapterCollection(names);
     benchmark::DoNotOptimize(source->SelectQues(source->Count()));
@@ -129,7 +130,8 @@ void ResumePractice1500(benchmark::State& state, BankFile bank) {
   for (auto _ : state) benchmark::DoNotOptimize(Questions::LoadFromFile());
 }
 
-// Prints each figure beside the bare scan of the same bank, after the usual table.
+// Prints each figure beside the bare scan of the same bank, after the usual
+// table (every benchmark here reports milliseconds).
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -144,7 +146,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (name.startsWith("BareScan")) continue;
       const QString bank = name.section('/', 1);
       const double base = times.value("BareScan/" + bank, 0);
-      std::printf("%-36s %12.3fms %12.3fms %8.2f\n", qPrintable(name), it.value() / 1e6, base / 1e6,
+      std::printf("%-36s %12.3fms %12.3fms %8.2f\n", qPrintable(name), it.value(), base,
                   base > 0 ? it.value() / base : 0.0);
     }
   }

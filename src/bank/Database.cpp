@@ -72,7 +72,7 @@ void Database::Open(const QString& filePath) {
   if (!info.exists() || !info.isFile())
     throw DbError(QString("找不到数据文件 %1（在 %2 中）。请从完整的安装包中重新取得 data 文件夹。")
                       .arg(info.fileName(), folder));
-  if (!info.isWritable())
+  if (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())
     throw DbError(QString("数据文件 %1 无法写入，请确认 data 文件夹及其中的文件可写。").arg(info.fileName()));
 
   {
@@ -89,6 +89,10 @@ void Database::Open(const QString& filePath) {
     // Exclusive locking keeps the lock taken by the first write for the whole
     // run, so a second copy of the program is refused at its open.
     Exec("PRAGMA locking_mode=EXCLUSIVE");
+    // A write-ahead log keeps every commit whole across a killed program and
+    // needs no flush to disk per commit, so saving stays quick.
+    Exec("PRAGMA journal_mode=WAL");
+    Exec("PRAGMA synchronous=NORMAL");
     Exec("BEGIN EXCLUSIVE");
     Exec("select count(*) from sqlite_master");
     Exec("COMMIT");
@@ -118,6 +122,17 @@ int Database::Exec(const QString& sql, const QVariantList& params) {
   bindAll(query, params);
   if (!query.exec()) throw DbError(describe(query.lastError(), path));
   return query.numRowsAffected();
+}
+
+void Database::Stream(const QString& sql, const QVariantList& params,
+                      const std::function<void(const QSqlQuery&)>& row) {
+  QSqlQuery query(Handle());
+  query.setForwardOnly(true);
+  if (!query.prepare(sql)) throw DbError(describe(query.lastError(), path));
+  bindAll(query, params);
+  if (!query.exec()) throw DbError(describe(query.lastError(), path));
+  while (query.next()) row(query);
+  if (query.lastError().isValid()) throw DbError(describe(query.lastError(), path));
 }
 
 void Database::Transaction(const std::function<void()>& work) {

@@ -3,6 +3,7 @@
 // second running copy of the program cannot use it, and the result sets the
 // windows read and edit it through.
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -30,6 +31,9 @@ class Database {
 
   // Runs one statement with bound values; returns the rows changed.
   int Exec(const QString& sql, const QVariantList& params = {});
+  // Runs a select and hands over each row in turn, without keeping the rows:
+  // for reading many rows quickly.
+  void Stream(const QString& sql, const QVariantList& params, const std::function<void(const QSqlQuery&)>& row);
   // Runs work in one transaction: all of it is stored, or none of it.
   void Transaction(const std::function<void()>& work);
   QSqlDatabase Handle();

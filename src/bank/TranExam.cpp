@@ -1,5 +1,7 @@
 #include "TranExam.h"
 
+#include <QSqlRecord>
+
 #include "app/AppState.h"
 #include "app/Errors.h"
 #include "app/Folders.h"
@@ -16,31 +18,60 @@ void tell(const QString& text) {
   seams::MsgBox(text, QMessageBox::Ok, QMessageBox::Information, "Pellorin");
 }
 
-// Every query that yields questions reads its rows the same way.
-Question readQuestion(const Recordset& row) {
-  Question q;
-  const QString id = row.Value("QuesID").toString();
-  try {
-    q.ChpID = row.Text("ChpID");
-    q.Content = row.FieldSize("content") != 0 ? row.Text("Content") : QString("");
-    q.HasPic = row.Text("HasPic");
-    q.Answer = row.Text("Answer");
-    q.QuesID = row.Text("QuesID");
-    q.QuesType = row.Bool("QuesType") ? "True" : "False";
-  } catch (const DbError& e) {
-    throw DbError(QString("题目 %1 的数据不完整：%2").arg(id, e.description()));
-  }
-  return q;
-}
+// Every query that yields questions reads its rows the same way. Columns are
+// found by name once per query, without regard to case.
+class RowReader {
+ public:
+  explicit RowReader(const QSqlRecord& record)
+      : id(column(record, "QuesID")), chapter(column(record, "ChpID")), content(column(record, "Content")),
+        type(column(record, "QuesType")), answer(column(record, "Answer")), pic(column(record, "HasPic")) {}
 
-void readAll(Recordset& rows, Questions& into) {
-  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) into.Add(readQuestion(rows));
-}
+  Question Read(const QSqlQuery& row) const {
+    Question q;
+    q.ChpID = Text(row, chapter, "ChpID");
+    const QVariant body = row.value(content);
+    q.Content = body.isNull() ? QString("") : body.toString();
+    q.HasPic = Text(row, pic, "HasPic");
+    q.Answer = Text(row, answer, "Answer");
+    q.QuesID = Text(row, id, "QuesID");
+    const QVariant kind = row.value(type);
+    if (kind.isNull()) Missing(row, "QuesType");
+    q.QuesType = IsTrue(kind) ? "True" : "False";
+    return q;
+  }
+
+ private:
+  static int column(const QSqlRecord& record, const QString& name) {
+    const int index = record.indexOf(name);
+    if (index < 0) throw DbError(QString("题库中找不到列 %1。").arg(name));
+    return index;
+  }
+  static bool IsTrue(const QVariant& value) {
+    if (value.typeId() == QMetaType::QString) {
+      const QString text = value.toString().trimmed().toLower();
+      return text == "true" || (text != "false" && text.toInt() != 0);
+    }
+    return value.toBool();
+  }
+  QString Text(const QSqlQuery& row, int index, const char* name) const {
+    const QVariant value = row.value(index);
+    if (value.isNull()) Missing(row, name);
+    return value.toString();
+  }
+  [[noreturn]] void Missing(const QSqlQuery& row, const char* name) const {
+    throw DbError(QString("题目 %1 的数据不完整：列 %2 的值为空（Null），无法读取。")
+                      .arg(row.value(id).toString(), QString::fromLatin1(name)));
+  }
+  int id, chapter, content, type, answer, pic;
+};
 
 Questions readQuery(const QString& sql, const QVariantList& params = {}) {
-  Recordset rows(ap::QuestionBankDb(), sql, params);
   Questions result;
-  readAll(rows, result);
+  std::optional<RowReader> reader;
+  ap::QuestionBankDb().Stream(sql, params, [&](const QSqlQuery& row) {
+    if (!reader) reader.emplace(row.record());
+    result.Add(reader->Read(row));
+  });
   return result;
 }
 
@@ -92,16 +123,15 @@ std::optional<Questions> TranExam::GetQuesByChapterCollection(const QStringList&
     Questions result;
     for (const QString& name : names) {
       if (name.isEmpty()) continue;
-      Recordset rows(ap::QuestionBankDb(),
-                     "select question.* from question, chapter where chpname = ? and "
-                     "chapter.chpid = question.chpid and question.isKnown = false "
-                     "order by question.rowid",
-                     {name});
-      if (rows.RecordCount() == 0) {
+      const Questions chapter = readQuery(
+          "select question.* from question, chapter where chpname = ? and "
+          "chapter.chpid = question.chpid and question.isKnown = false order by question.rowid",
+          {name});
+      if (chapter.Count() == 0) {
         tell("本次没有您需要练习的题目了，您可以在系统设置中清空熟知题后再试一试。");
         continue;
       }
-      readAll(rows, result);
+      for (const Question& q : chapter) result.Add(q);
     }
     return result;
   });
@@ -160,12 +190,12 @@ std::optional<Chapters> TranExam::GetAllChps() {
 
 std::optional<Question> TranExam::FindQuesByID(const QString& quesId) {
   std::optional<std::optional<Question>> found = Guard([&] {
-    Recordset rows(ap::QuestionBankDb(), "select * from question where quesid = ?", {quesId});
-    if (rows.IsEOF()) {
+    Questions found = readQuery("select * from question where quesid = ?", {quesId});
+    if (found.Count() == 0) {
       tell("没有找到题目!");
       return std::optional<Question>();
     }
-    return std::optional<Question>(readQuestion(rows));
+    return std::optional<Question>(found.Item(1));
   });
   return found ? *found : std::nullopt;
 }
