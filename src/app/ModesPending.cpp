@@ -8,11 +8,5 @@ namespace ap {
 
 static void notYet() { seams::MsgBox("该功能正在建设中。"); }
 
-void LaunchChapterPractice(QWidget*) { notYet(); }
-void LaunchRandomPractice(QWidget*) { notYet(); }
-void LaunchCustomPractice(QWidget*) { notYet(); }
-void LaunchFocusPractice(QWidget*) { notYet(); }
-void LaunchWrongPractice(QWidget*) { notYet(); }
-void ShowSettings(QWidget*) { notYet(); }
 
 }  // namespace ap

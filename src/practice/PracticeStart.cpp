@@ -1,0 +1,32 @@
+#include "PracticeStart.h"
+
+#include <QWidget>
+
+#include "app/Errors.h"
+#include "frmRandomPris.h"
+
+namespace ap {
+
+void StartPractice(PracticeMode mode, QWidget* leaving,
+                   const std::function<void(frmRandomPris&)>& prepare) {
+  try {
+    SetPracticeMode(mode);
+    auto* practice = new frmRandomPris;
+    if (prepare) prepare(*practice);
+    // Shown before the other window goes, so the program never has no window.
+    practice->show();
+    if (leaving) leaving->close();
+    practice->cmdStartPractise_Click();
+  } catch (const AppError& error) {
+    ReportError(error.description());
+  } catch (const std::exception& error) {
+    ReportError(QString::fromLocal8Bit(error.what()));
+  }
+}
+
+void ReplaceMainMenu(QWidget* mainMenu, QWidget* chooser) {
+  chooser->show();
+  if (mainMenu) mainMenu->close();
+}
+
+}  // namespace ap
