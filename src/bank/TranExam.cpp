@@ -65,13 +65,21 @@ class RowReader {
   int id, chapter, content, type, answer, pic;
 };
 
-Questions readQuery(const QString& sql, const QVariantList& params = {}) {
-  Questions result;
+// Appends the questions a query yields; returns how many.
+int readInto(Questions& result, const QString& sql, const QVariantList& params = {}) {
   std::optional<RowReader> reader;
+  int added = 0;
   ap::QuestionBankDb().Stream(sql, params, [&](const QSqlQuery& row) {
     if (!reader) reader.emplace(row.record());
     result.Add(reader->Read(row));
+    ++added;
   });
+  return added;
+}
+
+Questions readQuery(const QString& sql, const QVariantList& params = {}) {
+  Questions result;
+  readInto(result, sql, params);
   return result;
 }
 
@@ -123,15 +131,12 @@ std::optional<Questions> TranExam::GetQuesByChapterCollection(const QStringList&
     Questions result;
     for (const QString& name : names) {
       if (name.isEmpty()) continue;
-      const Questions chapter = readQuery(
+      const int found = readInto(
+          result,
           "select question.* from question, chapter where chpname = ? and "
           "chapter.chpid = question.chpid and question.isKnown = false order by question.rowid",
           {name});
-      if (chapter.Count() == 0) {
-        tell("本次没有您需要练习的题目了，您可以在系统设置中清空熟知题后再试一试。");
-        continue;
-      }
-      for (const Question& q : chapter) result.Add(q);
+      if (found == 0) tell("本次没有您需要练习的题目了，您可以在系统设置中清空熟知题后再试一试。");
     }
     return result;
   });
