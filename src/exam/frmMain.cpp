@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSqlError>
@@ -28,8 +27,10 @@
 #include "app/Seams.h"
 #include "app/Twips.h"
 #include "bank/Database.h"
+#include "frmReal.h"
 #include "bank/TranExam.h"
 #include "layout/Module1.h"
+#include "settings/KeyDispatch.h"
 #include "settings/frmKey.h"
 #include "shell/HoverPointer.h"
 
@@ -46,27 +47,6 @@ QString Pad(int count) { return QString(std::max(0, count), QLatin1Char(' ')); }
 
 // Minutes or seconds of the clock, always two digits.
 QString TwoDigits(short value) { return (value >= 0 && value <= 9 ? "0" : "") + PlainNumber(value); }
-
-// The pictures of the text-size buttons: a round key with a plus or a minus.
-QPixmap SizeKeyPicture(bool plus, int side) {
-  QPixmap picture(side, side);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF disc(1.5, 1.5, side - 3, side - 3);
-  QLinearGradient fill(disc.topLeft(), disc.bottomLeft());
-  fill.setColorAt(0, QColor(255, 255, 255));
-  fill.setColorAt(1, QColor(207, 221, 238));
-  painter.setBrush(fill);
-  painter.setPen(QPen(QColor(47, 109, 179), 1.5));
-  painter.drawEllipse(disc);
-  painter.setPen(QPen(QColor(29, 79, 134), std::max(2.0, side / 10.0), Qt::SolidLine, Qt::RoundCap));
-  const QPointF centre = disc.center();
-  const double arm = side * 0.24;
-  painter.drawLine(centre - QPointF(arm, 0), centre + QPointF(arm, 0));
-  if (plus) painter.drawLine(centre - QPointF(0, arm), centre + QPointF(0, arm));
-  return picture;
-}
 
 // Narrow fixed texts keep the application font but step its size down until
 // the whole text shows.
@@ -93,6 +73,8 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   BuildControls();
   Load();
+  MakeRealScreen = [this] { return new frmReal(this); };
+  InstallShortcutKeys(this, [this] { return PaperCount() > 0; });
 
   if (QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
@@ -193,10 +175,10 @@ void frmMain::BuildControls() {
   Place(Text1, 4380, 5340, 915, 285);
   picMinus = picture(Frame2, "picMinus");
   Place(picMinus, 5460, 5220, 495, 465);
-  picMinus->SetPicture(SizeKeyPicture(false, std::min(picMinus->width(), picMinus->height())));
+  picMinus->SetPicture(ArtPicture("minus.png"));
   picPlus = picture(Frame2, "picPlus");
   Place(picPlus, 5970, 5220, 525, 525);
-  picPlus->SetPicture(SizeKeyPicture(true, std::min(picPlus->width(), picPlus->height())));
+  picPlus->SetPicture(ArtPicture("plus.png"));
   for (PictureBox* key : {picMinus, picPlus}) {
     key->setToolTip(key == picPlus ? QStringLiteral("放大题目文字") : QStringLiteral("缩小题目文字"));
     HoverPointer(key, Pointer::Hand);
