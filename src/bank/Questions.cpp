@@ -79,19 +79,22 @@ std::optional<Questions> Questions::SelectQues(int n) {
 void Questions::SaveToFile() const {
   try {
     Database& db = ap::UserDb();
-    db.Transaction([&] {
-      db.Exec("delete from RightQues");
-      QSqlQuery insert(db.Handle());
-      insert.prepare("insert into RightQues (quesId, usrAnswer, Answered) values (?, ?, ?)");
-      for (const Question& q : items) {
-        insert.bindValue(0, q.QuesID);
-        insert.bindValue(1, q.UsrAnswer.isNull() ? QString("") : q.UsrAnswer);
-        insert.bindValue(2, q.Answered ? 1 : 0);
-        if (!insert.exec()) throw DbError("保存练习记录失败：" + insert.lastError().text());
-      }
-    });
+    db.Transaction([&] { WriteSavedList(db); });
   } catch (const AppError& e) {
     ap::ReportError(e.description());
+  }
+}
+
+void Questions::WriteSavedList(Database& db) const {
+  db.Exec("delete from RightQues");
+  QSqlQuery insert(db.Handle());
+  if (!insert.prepare("insert into RightQues (quesId, usrAnswer, Answered) values (?, ?, ?)"))
+    throw DbError("保存练习记录失败：" + insert.lastError().text());
+  for (const Question& q : items) {
+    insert.bindValue(0, q.QuesID);
+    insert.bindValue(1, q.UsrAnswer.isNull() ? QString("") : q.UsrAnswer);
+    insert.bindValue(2, q.Answered ? 1 : 0);
+    if (!insert.exec()) throw DbError("保存练习记录失败：" + insert.lastError().text());
   }
 }
 

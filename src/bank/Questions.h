@@ -4,6 +4,8 @@
 
 #include "Question.h"
 
+class Database;
+
 // An ordered list of questions addressed from 1 to Count; it owns copies of its items.
 class Questions {
  public:
@@ -20,6 +22,9 @@ class Questions {
 
   // Replaces the saved practice list with this one, in one transaction.
   void SaveToFile() const;
+  // The same rows written inside a transaction the caller holds, so they can
+  // be stored together with other writes; throws DbError and reports nothing.
+  void WriteSavedList(Database& db) const;
   // Rebuilds the saved practice list from the open bank; stops at the first
   // row that fails and returns what it had.
   static Questions LoadFromFile();
