@@ -101,10 +101,17 @@ void Questions::WriteSavedList(Database& db) const {
 Questions Questions::LoadFromFile() {
   Questions list;
   try {
-    Recordset saved(ap::UserDb(), "select * from RightQues");
+    Recordset saved(ap::UserDb(), "select * from RightQues order by rowid");
     TranExam lookup;  // a gateway of its own, as the list may be rebuilt anywhere
+    // One lookup for the whole list; a question the bank lacks is then asked
+    // for on its own, which tells the learner, and the loading stops there.
+    QStringList ids;
+    for (saved.MoveFirst(); !saved.IsEOF(); saved.MoveNext()) ids << saved.Value("quesId").toString();
+    const auto bank = lookup.FindQuesByIDs(ids);
+    if (!bank) return list;
     for (saved.MoveFirst(); !saved.IsEOF(); saved.MoveNext()) {
-      std::optional<Question> found = lookup.FindQuesByID(saved.Text("quesId"));
+      const QString id = saved.Text("quesId");
+      std::optional<Question> found = bank->contains(id) ? bank->value(id) : lookup.FindQuesByID(id);
       if (!found) break;
       found->UsrAnswer = saved.Text("usrAnswer");
       found->Answered = saved.Bool("Answered");

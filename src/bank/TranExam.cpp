@@ -204,3 +204,22 @@ std::optional<Question> TranExam::FindQuesByID(const QString& quesId) {
   });
   return found ? *found : std::nullopt;
 }
+
+std::optional<QHash<QString, Question>> TranExam::FindQuesByIDs(const QStringList& ids) {
+  return Guard([&] {
+    QHash<QString, Question> found;
+    constexpr int kChunk = 500;  // well inside the engine's limit of bound values
+    for (int start = 0; start < ids.size(); start += kChunk) {
+      const QStringList part = ids.mid(start, kChunk);
+      QStringList marks;
+      QVariantList params;
+      for (const QString& id : part) {
+        marks << "?";
+        params << id;
+      }
+      const Questions rows = readQuery("select * from question where quesid in (" + marks.join(',') + ")", params);
+      for (const Question& q : rows) found.insert(q.QuesID, q);
+    }
+    return found;
+  });
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The gateway between the windows and the open question bank: turns queries
 // into Questions and Chapters. It holds no state of its own.
+#include <QHash>
 #include <QString>
 #include <optional>
 
@@ -23,6 +24,9 @@ class TranExam {
   std::optional<Chapters> GetAllChps();
   // No question when the id is not in the bank (after telling the learner) or on failure.
   std::optional<Question> FindQuesByID(const QString& quesId);
+
+  // The questions of many ids at once, by id; ids the bank lacks are simply absent.
+  std::optional<QHash<QString, Question>> FindQuesByIDs(const QStringList& ids);
 
   // The bank file name for the chosen category.
   static QString BankFileName();
