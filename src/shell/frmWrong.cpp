@@ -3,10 +3,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QVBoxLayout>
+#include <QCloseEvent>
 
 #include "CommonMenu.h"
 #include "HoverPointer.h"
+#include "ShellFrame.h"
 #include "app/AppState.h"
 #include "app/Errors.h"
 #include "app/PictureBox.h"
@@ -19,25 +20,28 @@ using namespace ap;
 
 QString frmWrong::RemediesText() {
   const QString lines[] = {
-      "本程序无法打开它的数据文件。请按下面的方法逐一检查：",
+      "本程序无法打开它的数据文件，请按下面的方法逐一检查：",
       "",
-      "1. 确认安装包完整。下载的文件偶尔会损坏，请从我们的网站",
-      "   " + web::HomePage + " 重新下载正式的完整安装包：",
+      "1. 确认安装包完整。下载的文件偶尔会损坏，请到我们的网站",
+      "   " + web::HomePage + " 下载正式的完整安装包，地址是",
       "   " + web::DownloadPage,
-      "2. 把安装包解压到一个可以写入的文件夹后再运行本程序，不要",
-      "   在压缩包里直接运行；并确认其中的 data 文件夹可以写入。",
-      "3. 如果另一个本程序的窗口还开着，请先关闭它：数据文件同一",
-      "   时间只能由一个程序使用。在 Windows Vista 或 Windows 7 上，",
-      "   请在程序文件的“属性—兼容性”中选择兼容模式，并勾选",
-      "   “以管理员身份运行此程序”。",
+      "2. 本程序只有解压后才能运行。请把压缩包解压到一个可以写入",
+      "   的文件夹后再运行，不要在压缩包里直接打开；并确认其中的",
+      "   data 文件夹可以写入。",
+      "3. 在 Windows Vista 或 Windows 7 上，请以兼容模式和足够的",
+      "   权限运行本程序：在程序文件上点右键，选择“属性”，在“兼",
+      "   容性”页中勾选“以兼容模式运行这个程序”，再勾选“以管理员",
+      "   身份运行此程序”，点“确定”后重新启动本程序。",
       "4. 个别情况下，请从安装包的 extra 文件夹把 dao350.dll 和",
       "   tranface.dll 两个文件复制到系统的 system32 文件夹，用系统",
       "   命令 regsvr32 注册 dao350.dll，然后重新启动本程序。",
-      "5. 再次确认 data 文件夹及其中的 .dat 文件没有被设为只读，",
-      "   并且磁盘上还有足够的空间。",
+      "5. 再次确认 data 文件夹及其中的 .dat 文件没有被设为只读，磁",
+      "   盘上还有足够的空间。数据文件同一时间只能由一个程序使用，",
+      "   如果已经打开了另一个本程序的窗口，请先关闭它。",
       "",
-      "如果问题仍未解决，请把上面一行红字的错误信息发信至",
-      "   " + web::SupportEmail + "，我们会尽快答复您。",
+      "如果按上面的方法仍然无法解决，请把上面红字的错误信息连同您的",
+      "操作系统版本发信至 " + web::SupportEmail + "，",
+      "我们会尽快答复您。",
       "给您带来不便，我们深表歉意！",
       "",
       "                         Pellorin 驾驶人理论考试训练系统",
@@ -50,15 +54,10 @@ QString frmWrong::RemediesText() {
 
 frmWrong::frmWrong(QWidget* parent) : QDialog(parent) {
   setObjectName("frmWrong");
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
+  setWindowFlags(Qt::Dialog | NoCloseBoxFlags);
   MenuOptions menu;
   menu.exitAsks = false;
-  layout->setMenuBar(BuildCommonMenu(this, menu));
-  auto* client = new QWidget(this);
-  client->setFixedSize(InnerSize(8430, 6525));
-  layout->addWidget(client);
+  QWidget* client = BuildClient(this, 8430, 6525, BuildCommonMenu(this, menu));
 
   Image1 = new PictureBox(client, PictureBox::Fit::Stretch);
   Image1->setObjectName("Image1");
@@ -88,7 +87,12 @@ frmWrong::frmWrong(QWidget* parent) : QDialog(parent) {
   });
 
   PrepareWindow(this, StepCaption | StepSkin);
-  adjustSize();
+  CentreOnScreen(this);
 }
 
 void frmWrong::reject() {}
+
+void frmWrong::closeEvent(QCloseEvent* event) {
+  // The window manager's close (Alt+F4) is no exit either.
+  if (event->spontaneous()) event->ignore();
+}

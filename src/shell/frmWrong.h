@@ -21,4 +21,5 @@ class frmWrong : public QDialog {
 
  protected:
   void reject() override;  // no way out but the exits
+  void closeEvent(QCloseEvent* event) override;
 };

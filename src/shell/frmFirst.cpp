@@ -1,0 +1,180 @@
+#include "frmFirst.h"
+
+#include <QEvent>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+
+#include "CommonMenu.h"
+#include "HoverPointer.h"
+#include "ShellFrame.h"
+#include "app/Errors.h"
+#include "app/Modes.h"
+#include "app/PictureBox.h"
+#include "app/PrepareWindow.h"
+#include "app/Seams.h"
+#include "app/Twips.h"
+#include "app/WebLinks.h"
+#include "frmDrive.h"
+#include "frmHow.h"
+
+using namespace ap;
+
+namespace {
+constexpr int OuterWidth = 8550;
+constexpr int OuterHeight = 6525;
+}  // namespace
+
+frmFirst::frmFirst(QWidget* parent) : QWidget(parent, Qt::Window | NoCloseBoxFlags) {
+  setObjectName("frmFirst");
+  setAttribute(Qt::WA_DeleteOnClose);
+  MenuOptions menu;
+  menu.records = true;
+  menu.viewDetails = true;
+  menuBar = BuildCommonMenu(this, menu);
+  QWidget* client = BuildClient(this, OuterWidth, OuterHeight, menuBar);
+
+  Picture1 = new PictureBox(client, PictureBox::Fit::Background);
+  Picture1->setObjectName("Picture1");
+  Picture1->setGeometry(client->rect());
+  Picture1->SetPicture(ArtPicture("first-bg.png"));
+
+  BuildPreviews();
+  BuildButtons();
+
+  PrepareWindow(this, AllSteps);
+  Picture1->show();
+  ShowPreview(picMain);
+  CentreOnScreen(this);
+}
+
+PictureBox* frmFirst::MakePreview(const char* name, const QString& picture, int left, int top,
+                                  int width, int height) {
+  // Only the main preview redraws itself by the background rule; the others keep their size.
+  auto* box = new PictureBox(Picture1, qstrcmp(name, "picMain") == 0 ? PictureBox::Fit::Background
+                                                                     : PictureBox::Fit::Natural);
+  box->setObjectName(name);
+  Place(box, left, top, width, height);
+  box->SetPicture(ArtPicture(picture));
+  return box;
+}
+
+void frmFirst::BuildPreviews() {
+  picMain = MakePreview("picMain", "preview-main.png", 4440, 780, 4140, 1875);
+  picCustom = MakePreview("picCustom", "preview-custom.png", 4740, 720, 3405, 2505);
+  picChapter = MakePreview("picChapter", "preview-chapter.png", 4770, 750, 3165, 1575);
+  picRandom = MakePreview("picRandom", "preview-random.png", 4740, 750, 3165, 2115);
+  picSim = MakePreview("picSim", "preview-sim.png", 4740, 750, 3705, 2235);
+  picSetting = MakePreview("picSetting", "preview-setting.png", 4770, 750, 3075, 2235);
+  picFocus = MakePreview("picFocus", "preview-focus.png", 4740, 720, 3165, 1065);
+  picWrong = MakePreview("picWrong", "preview-wrong.png", 4710, 750, 2985, 1575);
+  picMainTest = MakePreview("picMainTest", "preview-maintest.png", 4770, 720, 4035, 2115);
+  picGonglue = MakePreview("picGonglue", "preview-gonglue.png", 4740, 750, 3405, 2175);
+  previews = {picMain, picCustom, picChapter, picRandom, picSim,
+              picSetting, picFocus, picWrong, picMainTest, picGonglue};
+
+  picLogo = new PictureBox(Picture1, PictureBox::Fit::Background);
+  picLogo->setObjectName("picLogo");
+  picLogo->SetPicture(ArtPicture("logo.png"));
+  const QSize logo = picLogo->Picture().isNull() ? QSize(Px(2835), Px(765)) : picLogo->Picture().size();
+  picLogo->setGeometry(Px(5460), Px(3330), logo.width(), logo.height());
+  picLogo->setToolTip(QStringLiteral("Pellorin 驾驶培训软件工作室"));
+  HoverPointer(picLogo, Pointer::Hand);
+  connect(picLogo, &PictureBox::mouseMoved, this, [this] { ShowPreview(picMain); });
+  // The logo leads to the home page quietly: no cue, no complaint.
+  connect(picLogo, &PictureBox::clicked, this, [] { seams::OpenUrl(web::HomePage); });
+}
+
+void frmFirst::BuildButtons() {
+  struct Spec {
+    QPushButton** member;
+    const char* name;
+    const char* caption;
+    int left, top, width, height;
+    PictureBox* preview;
+  };
+  const Spec specs[] = {
+      {&cmdHow, "cmdHow", "交规攻略", 570, 750, 1515, 495, picGonglue},
+      {&lblChp, "lblChp", "章节练习", 2550, 750, 1575, 495, picChapter},
+      {&lblRandom, "lblRandom", "随机练习", 570, 1650, 1575, 495, picRandom},
+      {&cmdCustom, "cmdCustom", "专项练习", 2550, 1650, 1575, 495, picCustom},
+      {&cmdStrength, "cmdStrength", "强化练习", 570, 2550, 1575, 495, picFocus},
+      {&lblSim, "lblSim", "模拟考试", 2520, 2550, 1575, 495, picMainTest},
+      {&cmdWrong, "cmdWrong", "我的错题", 570, 3450, 1575, 495, picWrong},
+      {&cmdSettings, "cmdSettings", "训练设置", 2550, 3450, 1575, 495, picSetting},
+      {&cmdDrive, "cmdDrive", "驾驶模拟游戏", 570, 4350, 1575, 495, picSim},
+      {&lblExit, "lblExit", "退出系统", 2550, 4350, 1575, 495, picMain},
+  };
+  for (const Spec& s : specs) {
+    QPushButton* button = MakeButton(Picture1, s.name, QString::fromUtf8(s.caption), s.left, s.top,
+                                     s.width, s.height);
+    *s.member = button;
+    button->setMouseTracking(true);
+    button->installEventFilter(this);
+    HoverPointer(button, Pointer::AppIcon);
+    previewOf[button] = s.preview;
+  }
+
+  // Each mode's launcher takes the main menu and closes it when its window shows.
+  const std::pair<QPushButton*, void (*)(QWidget*)> launchers[] = {
+      {lblChp, &LaunchChapterPractice}, {lblRandom, &LaunchRandomPractice},
+      {cmdCustom, &LaunchCustomPractice}, {cmdStrength, &LaunchFocusPractice},
+      {cmdWrong, &LaunchWrongPractice},   {lblSim, &LaunchMockExam},
+      {cmdSettings, &ShowSettings},
+  };
+  for (const auto& [button, launch] : launchers) {
+    connect(button, &QPushButton::clicked, this, [this, launch = launch] {
+      PlaySoundCue("clickerx.wav");
+      launch(this);
+    });
+  }
+  connect(cmdHow, &QPushButton::clicked, this, [this] { Replace<frmHow>(); });
+  connect(cmdDrive, &QPushButton::clicked, this, [this] { Replace<frmDrive>(); });
+  connect(lblExit, &QPushButton::clicked, this, [] {
+    PlaySoundCue("clickerx.wav");
+    seams::EndApplication();
+  });
+}
+
+template <typename Window>
+void frmFirst::Replace() {
+  PlaySoundCue("clickerx.wav");
+  // The next window shows before this one goes, so the program never has no window.
+  (new Window)->show();
+  close();
+}
+
+void frmFirst::ShowPreview(PictureBox* preview) {
+  for (PictureBox* box : previews) box->setVisible(box == preview);
+}
+
+PictureBox* frmFirst::VisiblePreview() const {
+  for (PictureBox* box : previews)
+    if (!box->isHidden()) return box;
+  return nullptr;
+}
+
+bool frmFirst::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+    auto found = previewOf.find(watched);
+    if (found != previewOf.end()) ShowPreview(found->second);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+namespace ap {
+
+void ShowMainMenu() {
+  // A menu still on screen (a modal box over it has just closed) is only raised;
+  // one that was closed comes back fresh from its design state.
+  static QPointer<frmFirst> current;
+  if (current && current->isVisible()) {
+    current->raise();
+    current->activateWindow();
+    return;
+  }
+  current = new frmFirst;
+  current->show();
+}
+
+}  // namespace ap
