@@ -39,7 +39,9 @@ QListWidget::item:selected { background: #2f6db3; color: white; }
 QMenuBar { background: #e8eef6; border-bottom: 1px solid #c3d2e4; }
 QMenuBar::item:selected, QMenu::item:selected { background: #2f6db3; color: white; }
 QMenu { background: #ffffff; border: 1px solid #a9bdd6; }
-QCheckBox { background: transparent; }
+QCheckBox::indicator { width: 13px; height: 13px; border: 1px solid #6f8fb5; border-radius: 2px; background: white; }
+QCheckBox::indicator:checked { background: #2f6db3; image: url(:/art/check.png); border-color: #1d4f86; }
+QCheckBox::indicator:disabled { background: #eef1f5; border-color: #c8d1dc; }
 )");
 }
 

@@ -1,6 +1,7 @@
 #include "Seams.h"
 
 #include <QCoreApplication>
+#include <QAbstractButton>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QHash>
@@ -37,6 +38,11 @@ QMessageBox::StandardButton MsgBox(const QString& text, QMessageBox::StandardBut
     return (buttons & QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::No;
   }
   QMessageBox box(icon, shownTitle, text, buttons);
+  // The program speaks Chinese on every machine, whatever Qt's own language.
+  const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
+      {QMessageBox::Yes, "是(&Y)"}, {QMessageBox::No, "否(&N)"}, {QMessageBox::Ok, "确定"}, {QMessageBox::Cancel, "取消"}};
+  for (const auto& [button, caption] : captions)
+    if (QAbstractButton* shown = box.button(button)) shown->setText(QString::fromUtf8(caption));
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

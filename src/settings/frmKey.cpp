@@ -35,11 +35,18 @@ frmKey::frmKey(QWidget* parent) : QDialog(parent) {
   Frame1 = new QGroupBox(QStringLiteral("功能提示"), this);
   Frame1->setObjectName("Frame1");
   Place(Frame1, 270, 180, 5265, 2895);
-  SkinLabel1 = new QLabel(QString(TipText()).replace("\r\n", "\n"), Frame1);
+  // Paragraphs with tight leading, so the four of them fit the frame.
+  QString tip;
+  for (const QString& paragraph : TipText().split("\r\n", Qt::SkipEmptyParts))
+    tip += "<p style='margin:0 0 5px 0; line-height:115%'>" + paragraph.toHtmlEscaped() + "</p>";
+  SkinLabel1 = new QLabel(tip, Frame1);
+  SkinLabel1->setTextFormat(Qt::RichText);
   SkinLabel1->setObjectName("SkinLabel1");
   SkinLabel1->setWordWrap(true);
   SkinLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Place(SkinLabel1, 330, 300, 4635, 2355);
+  // A little more of the frame than the design gave it: CJK faces here have
+  // taller lines than the one the frame was laid out for.
+  Place(SkinLabel1, 240, 270, 4830, 2580);
   Frame1->setEnabled(false);
   Frame1->setStyleSheet("QLabel:disabled { color: #1f2d3d; }");
 
@@ -53,6 +60,9 @@ frmKey::frmKey(QWidget* parent) : QDialog(parent) {
   HoverPointer(chkShow, Pointer::Hand);
 
   PrepareWindow(this, AllSteps);
+  QFont tipFont = SkinLabel1->font();
+  tipFont.setPointSizeF(AppFontSize - 1);
+  SkinLabel1->setFont(tipFont);
   connect(chkShow, &QCheckBox::clicked, this, [this] {
     try {
       theSpe().setNeverKey(chkShow->isChecked());

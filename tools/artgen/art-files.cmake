@@ -41,6 +41,7 @@ set(ART_RESOURCE_FILES
     topics-illus.png
     random-bg.png
     random-illus.png
+    check.png
     minus.png
     plus.png
     ad-site.png

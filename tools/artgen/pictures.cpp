@@ -3,6 +3,7 @@
 #include "style.h"
 
 #include <QLinearGradient>
+#include <QPainter>
 #include <QRadialGradient>
 #include <QtMath>
 
@@ -75,6 +76,18 @@ QImage judgeMark(bool right)
         tickMark(p, QRectF(4, 4, 17, 17), c, 3.0);
     else
         crossMark(p, QRectF(3.5, 3.5, 18, 18), c, 3.0);
+    return img;
+}
+
+// The tick inside a ticked check box of the program's style sheet.
+QImage checkTick()
+{
+    QImage img = canvas(13, 13);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF tick[] = {{2.8, 6.8}, {5.4, 9.4}, {10.2, 3.6}};
+    p.drawPolyline(tick, 3);
     return img;
 }
 
@@ -1392,6 +1405,7 @@ std::vector<Picture> allPictures()
     res("topics-illus.png", topicsIllustration);
     res("random-bg.png", randomBackground);
     res("random-illus.png", randomIllustration);
+    res("check.png", checkTick);
     res("minus.png", [] { return sizeButton(33, 31, false); });
     res("plus.png", [] { return sizeButton(35, 35, true); });
     res("ad-site.png", adSite);
