@@ -24,6 +24,8 @@
 #include "app/WebLinks.h"
 #include "bank/Database.h"
 #include "bank/TranExam.h"
+#include "layout/Module1.h"
+#include "settings/KeyDispatch.h"
 #include "settings/frmKey.h"
 #include "shell/HoverPointer.h"
 
@@ -134,6 +136,7 @@ frmRandomPris::frmRandomPris() : QWidget(nullptr, Qt::Window) {
   WireHandlers();
   LoadWindow();
   CentreKeepingSize(this);
+  InstallShortcutKeys(this, [this] { return PracticeList.Count() > 0; });
 }
 
 void frmRandomPris::BuildControls() {
@@ -573,7 +576,14 @@ void frmRandomPris::LoadStatus() {
   status.Close();
 }
 
-void frmRandomPris::resizeEvent(QResizeEvent* event) { QWidget::resizeEvent(event); }
+void frmRandomPris::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  try {
+    ResizeAll(this);
+  } catch (...) {
+    // Scaling is a comfort; the window works at any size without it.
+  }
+}
 
 void frmRandomPris::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);

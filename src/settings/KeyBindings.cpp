@@ -40,7 +40,7 @@ int keypadCode(int key) {
   switch (key) {
     case Qt::Key_Asterisk: return 106;
     case Qt::Key_Plus: return 107;
-    case Qt::Key_Enter: case Qt::Key_Return: return 108;
+    case Qt::Key_Return: return 108;
     case Qt::Key_Minus: return 109;
     case Qt::Key_Period: case Qt::Key_Comma: return 110;
     case Qt::Key_Slash: return 111;
@@ -53,10 +53,13 @@ int mainCode(int key) {
   if (key >= Qt::Key_0 && key <= Qt::Key_9) return 48 + key - Qt::Key_0;
   if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + key - Qt::Key_F1;
   switch (key) {
+    case Qt::Key_Cancel: return 3;
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
     case Qt::Key_Clear: return 12;
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Return: return 13;
+    // Qt reports the keypad's Enter as Key_Enter, with or without the keypad flag.
+    case Qt::Key_Enter: return 108;
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;
     case Qt::Key_Alt: case Qt::Key_AltGr: return 18;
@@ -73,14 +76,18 @@ int mainCode(int key) {
     case Qt::Key_Right: return 39;
     case Qt::Key_Down: return 40;
     case Qt::Key_Select: return 41;
-    case Qt::Key_Print: return 42;
+    case Qt::Key_Printer: return 42;
     case Qt::Key_Execute: return 43;
-    case Qt::Key_SysReq: return 44;
+    // The Print Screen key is VK_SNAPSHOT on Windows, also with Alt (SysReq).
+    case Qt::Key_Print: case Qt::Key_SysReq: return 44;
     case Qt::Key_Insert: return 45;
     case Qt::Key_Delete: return 46;
     case Qt::Key_Help: return 47;
-    case Qt::Key_Meta: return 91;
+    case Qt::Key_Meta: case Qt::Key_Super_L: return 91;
+    case Qt::Key_Super_R: return 92;
     case Qt::Key_Menu: return 93;
+    case Qt::Key_NumLock: return 144;
+    case Qt::Key_ScrollLock: return 145;
     // Shifted digits are the digit keys: the shift state is never looked at.
     case Qt::Key_ParenRight: return 48;
     case Qt::Key_Exclam: return 49;
@@ -119,9 +126,7 @@ int VirtualKeyCode(const QKeyEvent* event) {
   return mainCode(key);
 }
 
-void LoadKeyBindings() {
-  Recordset keys(UserDb(), "select * from Keys");
-  keys.MoveFirst();
+void ReadKeyBindings(const Recordset& keys) {
   BoundKeyA = keys.Text("keyA");
   BoundKeyB = keys.Text("keyB");
   BoundKeyC = keys.Text("keyC");
@@ -132,6 +137,12 @@ void LoadKeyBindings() {
   BoundKeyNext = keys.Text("keyNext");
   OneKeyClose = keys.Bool("oneKey");
   SoundOn = keys.Bool("sound");
+}
+
+void LoadKeyBindings() {
+  Recordset keys(UserDb(), "select * from Keys");
+  keys.MoveFirst();
+  ReadKeyBindings(keys);
 }
 
 }  // namespace ap

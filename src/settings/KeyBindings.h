@@ -3,6 +3,7 @@
 #include <QString>
 
 class QKeyEvent;
+class Recordset;
 
 namespace ap {
 
@@ -20,6 +21,8 @@ int VirtualKeyCode(const QKeyEvent* event);
 // Reads the Keys row into the bindings. Throws AppError; the values read
 // before a failure keep their new values.
 void LoadKeyBindings();
+// Reads the current row of an open Keys result into the bindings, in the same order.
+void ReadKeyBindings(const Recordset& keys);
 
 }  // namespace ap
 
