@@ -1,5 +1,6 @@
 #include "PrepareWindow.h"
 
+#include <QFontMetrics>
 #include <QIcon>
 #include <QPixmap>
 
@@ -43,6 +44,14 @@ QCheckBox::indicator { width: 13px; height: 13px; border: 1px solid #6f8fb5; bor
 QCheckBox::indicator:checked { background: #2f6db3; image: url(:/art/check.png); border-color: #1d4f86; }
 QCheckBox::indicator:disabled { background: #eef1f5; border-color: #c8d1dc; }
 )");
+}
+
+void FitFontToWidth(QWidget* control, const QString& text) {
+  QFont font = control->font();
+  const int room = control->contentsRect().width() - 4;
+  while (font.pointSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
+    font.setPointSize(font.pointSize() - 1);
+  control->setFont(font);
 }
 
 void PrepareWindow(QWidget* window, int steps, const QList<QWidget*>& keepFont) {

@@ -14,6 +14,10 @@ void PrepareWindow(QWidget* window, int steps, const QList<QWidget*>& keepFont =
 QIcon AppIcon();
 QPixmap ArtPicture(const QString& name);  // a fixed picture compiled into the program
 
+// Steps a narrow fixed text's font size down until the whole text shows
+// (CJK faces here are wider than the one the windows were laid out for).
+void FitFontToWidth(QWidget* control, const QString& text);
+
 // The look shared by every window.
 QString AppStyleSheet();
 

@@ -48,15 +48,6 @@ QString Pad(int count) { return QString(std::max(0, count), QLatin1Char(' ')); }
 // Minutes or seconds of the clock, always two digits.
 QString TwoDigits(short value) { return (value >= 0 && value <= 9 ? "0" : "") + PlainNumber(value); }
 
-// Narrow fixed texts keep the application font but step its size down until
-// the whole text shows.
-void FitFontToWidth(QWidget* control, const QString& text) {
-  QFont font = control->font();
-  const int room = control->contentsRect().width() - 4;
-  while (font.pointSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
-    font.setPointSize(font.pointSize() - 1);
-  control->setFont(font);
-}
 
 }  // namespace
 

@@ -197,6 +197,7 @@ void frmReal::SetUp() {
   setWindowIcon(AppIcon());
   try {
     PrepareWindow(this, StepFonts, {txtTime});
+    FitFontToWidth(cmdViewKey, cmdViewKey->text());
     QFont content(QStringLiteral("宋体"), 16);
     content.setBold(true);
     rtbContent->setFont(content);

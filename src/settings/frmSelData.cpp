@@ -100,8 +100,13 @@ void frmSelData::cmdOK_Click() {
   if (!theSpe().Init()) return;
   if (!theTranExam().Init()) return;
   loadInitialShortKey();
-  close();
   ShowMainMenu();
+  leaving = true;
+  close();
+}
+
+void frmSelData::reject() {
+  if (leaving) QDialog::reject();
 }
 
 void frmSelData::cmdCancel_Click() {

@@ -28,8 +28,9 @@ class frmSelData : public QDialog {
   void loadInitialShortKey();
 
  protected:
-  void reject() override {}  // no control box: only the two buttons leave
+  void reject() override;  // no control box: only the two buttons leave
 
  private:
+  bool leaving = false;
   QLabel* AddCaption(const QString& text, int left, int top, int width, int height);
 };
