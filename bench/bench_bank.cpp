@@ -14,6 +14,7 @@
 #include "app/Folders.h"
 #include "app/Seams.h"
 #include "bank/Database.h"
+#include "bank/Marks.h"
 #include "bank/TranExam.h"
 #include "settings/Spe.h"
 
@@ -130,6 +131,24 @@ void ResumePractice1500(benchmark::State& state, BankFile bank) {
   for (auto _ : state) benchmark::DoNotOptimize(Questions::LoadFromFile());
 }
 
+void EmptyWrongSet(benchmark::State& state, BankFile bank) {
+  Workspace space(bank);
+  space.Open();
+  for (auto _ : state) {
+    state.PauseTiming();
+    ap::QuestionBankDb().Exec("update question set isWrong = 1 where rowid % 3 = 0");
+    state.ResumeTiming();
+    marks::ClearAll(marks::Mark::Wrong);
+  }
+}
+
+void ImportMistakes100(benchmark::State& state, BankFile bank) {
+  Workspace space(bank);
+  space.Open();
+  const Questions mistakes = practiceOf(100);
+  for (auto _ : state) marks::MarkAllWrong(mistakes);
+}
+
 // Prints each figure beside the bare scan of the same bank, after the usual
 // table (every benchmark here reports milliseconds).
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -168,6 +187,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("ChapterPractice" + tag).c_str(), ChapterPractice, bank)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("SavePractice1500" + tag).c_str(), SavePractice1500, bank)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("ResumePractice1500" + tag).c_str(), ResumePractice1500, bank)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("EmptyWrongSet" + tag).c_str(), EmptyWrongSet, bank)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("ImportMistakes100" + tag).c_str(), ImportMistakes100, bank)->Unit(benchmark::kMillisecond);
   }
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;

@@ -24,6 +24,7 @@
 #include "app/Modes.h"
 #include "app/PictureBox.h"
 #include "app/PrepareWindow.h"
+#include "bank/Marks.h"
 #include "app/Seams.h"
 #include "app/Twips.h"
 #include "bank/Database.h"
@@ -614,17 +615,7 @@ bool frmMain::SaveGrade(const QString& duration, short score) {
 void frmMain::cmdRecordWrong_Click() {
   Guarded([] {
     PlaySoundCue("clickerx.wav");
-    Database& bank = QuestionBankDb();
-    // All the marks or none: a failure halfway leaves the wrong set as it was.
-    bank.Transaction([&bank] {
-      QSqlQuery mark(bank.Handle());
-      if (!mark.prepare("update question set IsWrong = 1 where quesid = ?"))
-        throw DbError(QStringLiteral("无法更新错题集：") + mark.lastError().text());
-      for (const Question& wrong : ExamWrongQuestions) {
-        mark.bindValue(0, wrong.QuesID);
-        if (!mark.exec()) throw DbError(QStringLiteral("无法更新错题集：") + mark.lastError().text());
-      }
-    });
+    marks::MarkAllWrong(ExamWrongQuestions);
     seams::MsgBox(QStringLiteral("加入成功, 稍后您可以在错题练习模块中练习本次考试所有错题!"), QMessageBox::Ok,
                   QMessageBox::Information);
   });

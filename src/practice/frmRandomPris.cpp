@@ -19,6 +19,7 @@
 #include "app/Modes.h"
 #include "app/PictureBox.h"
 #include "app/PrepareWindow.h"
+#include "bank/Marks.h"
 #include "app/Seams.h"
 #include "app/Twips.h"
 #include "app/WebLinks.h"
@@ -90,18 +91,6 @@ QString AnswerText(const QString& code) { return code == "R" ? "对" : code == "
 bool IsAnswerCode(const QString& code) {
   static const QStringList codes = {"A", "B", "C", "D", "R", "W"};
   return codes.contains(code);
-}
-
-// Writes one mark of a question into the open bank; a question without a
-// record changes nothing.
-void SetMark(const QString& quesId, const char* column, bool value) {
-  Recordset record = Recordset::OpenTable(QuestionBankDb(), "question", "quesid = ?", {quesId});
-  if (!record.IsEOF()) {
-    record.Edit();
-    record.SetValue(column, value ? 1 : 0);
-    record.Update();
-  }
-  record.Close();
 }
 
 // What the start sets up in each mode.
@@ -427,7 +416,7 @@ void frmRandomPris::DisplayJudge(const QString& answer) {
 }
 
 void frmRandomPris::AddToWrongSet() {
-  SetMark(CurrentQuestion.QuesID, "isWrong", true);
+  marks::Set(CurrentQuestion.QuesID, marks::Mark::Wrong, true);
   if (!chkWrong->isChecked())
     seams::MsgBox("加入成功, 稍后您可以在错题练习模块中练习此题!", QMessageBox::Ok,
                   QMessageBox::Information, ErrorTitle);
@@ -443,7 +432,7 @@ void frmRandomPris::cmdWrong_Click() {
 
 void frmRandomPris::RemoveFromWrongSet() {
   PlaySoundCue("clickerx.wav");
-  SetMark(CurrentQuestion.QuesID, "isWrong", false);
+  marks::Set(CurrentQuestion.QuesID, marks::Mark::Wrong, false);
   PracticeList.Remove(CurQues);
   Picture1->Clear();
   if (!chkRemoveWrong->isChecked())
@@ -479,7 +468,7 @@ void frmRandomPris::cmdKnown_Click() {
                         "\n\r" + QStringLiteral("您可以随时在系统设置中恢复此题。确定吗？");
     if (seams::MsgBox(ask, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question) != QMessageBox::Yes)
       return;
-    SetMark(CurrentQuestion.QuesID, "isKnown", true);
+    marks::Set(CurrentQuestion.QuesID, marks::Mark::Known, true);
     PracticeList.Remove(CurQues);
     seams::MsgBox("标记成功!", QMessageBox::Ok, QMessageBox::Information, ErrorTitle);
     AfterRemoval();

@@ -237,14 +237,14 @@ void frmSysSettings::chkSound_Click() {
 
 // Every row of the open bank is rewritten in one statement and one
 // transaction, so the set is never left half cleared.
-void frmSysSettings::ClearMarks(const QString& column, const QString& doneText) {
+void frmSysSettings::ClearMarks(marks::Mark mark, const QString& doneText) {
   PlaySoundCue("clickerx.wav");
   try {
     Database& bank = QuestionBankDb();
     if (Recordset(bank, "select count(*) as n from question").Int("n") == 0)
       seams::MsgBox(QStringLiteral("没有找到题目!"));
     else
-      bank.Transaction([&] { bank.Exec(QString("update question set %1 = ?").arg(column), {false}); });
+      marks::ClearAll(mark);
     seams::MsgBox(doneText, QMessageBox::Ok, QMessageBox::Information, QStringLiteral("Pellorin"));
   } catch (const AppError& e) {
     ReportError(e.description());
@@ -253,10 +253,10 @@ void frmSysSettings::ClearMarks(const QString& column, const QString& doneText) 
   }
 }
 
-void frmSysSettings::cmdClearWrong_Click() { ClearMarks("isWrong", QStringLiteral("错题集已经全部清空！")); }
+void frmSysSettings::cmdClearWrong_Click() { ClearMarks(marks::Mark::Wrong, QStringLiteral("错题集已经全部清空！")); }
 
 void frmSysSettings::cmdClearKnown_Click() {
-  ClearMarks("isKnown", QStringLiteral("熟知题全部还原到系统中，您可以重新在练习中找到它们！"));
+  ClearMarks(marks::Mark::Known, QStringLiteral("熟知题全部还原到系统中，您可以重新在练习中找到它们！"));
 }
 
 namespace ap {

@@ -3,6 +3,8 @@
 // clearing of the wrong-question set and of the known marks.
 #include <QDialog>
 
+#include "bank/Marks.h"
+
 class QCheckBox;
 class QKeyEvent;
 class QLineEdit;
@@ -48,5 +50,5 @@ class frmSysSettings : public QDialog {
  private:
   QLineEdit* AddKeyBox(const char* name, int left, int top);
   void MarkChanged();
-  void ClearMarks(const QString& column, const QString& doneText);
+  void ClearMarks(marks::Mark mark, const QString& doneText);
 };
