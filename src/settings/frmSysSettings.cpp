@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 
@@ -36,6 +37,7 @@ class SettingsBackground : public PictureBox {
   };
   using PictureBox::PictureBox;
   QList<Line> lines;
+  int textLeft = 0;  // no word starts left of this (the panel's margin)
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -44,11 +46,23 @@ class SettingsBackground : public PictureBox {
     painter.setFont(font());
     painter.setPen(QColor(0x17, 0x32, 0x4f));
     constexpr int gap = 4;
+    auto leftOf = [&](const Line& line) {
+      const QRect box = line.box->geometry();
+      return QRect(textLeft, box.top(), box.left() - gap - textLeft, box.height());
+    };
+    // One size for every line, small enough that the longest stays in the panel.
+    QFont fitted = font();
+    auto fits = [&] {
+      for (const Line& line : lines)
+        if (QFontMetrics(fitted).horizontalAdvance(line.before) > leftOf(line).width()) return false;
+      return true;
+    };
+    while (fitted.pointSizeF() > 6 && !fits()) fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+    painter.setFont(fitted);
     for (const Line& line : lines) {
       const QRect box = line.box->geometry();
-      const QRect left(0, box.top(), box.left() - gap, box.height());
       const QRect right(box.right() + 1 + gap, box.top(), width() - box.right() - gap, box.height());
-      painter.drawText(left, Qt::AlignRight | Qt::AlignVCenter, line.before);
+      painter.drawText(leftOf(line), Qt::AlignRight | Qt::AlignVCenter, line.before);
       painter.drawText(right, Qt::AlignLeft | Qt::AlignVCenter, line.after);
     }
   }
@@ -99,6 +113,7 @@ frmSysSettings::frmSysSettings(QWidget* parent) : QDialog(parent) {
     HoverPointer(box, Pointer::Hand);
   }
 
+  background->textLeft = chkExit->geometry().left();
   background->lines = {
       {txtA, QStringLiteral("答案A (对)：使用 A 键 或"), QStringLiteral("键")},
       {txtB, QStringLiteral("答案B (错)：使用 B 键 或"), QStringLiteral("键")},
