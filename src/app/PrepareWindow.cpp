@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QIcon>
+#include <QPushButton>
 #include <QPixmap>
 
 #include "AppState.h"
@@ -48,7 +49,8 @@ QCheckBox::indicator:disabled { background: #eef1f5; border-color: #c8d1dc; }
 
 void FitFontToWidth(QWidget* control, const QString& text) {
   QFont font = control->font();
-  const int room = control->contentsRect().width() - 4;
+  // Buttons lose their style sheet's padding besides.
+  const int room = control->contentsRect().width() - (qobject_cast<QPushButton*>(control) ? 16 : 4);
   while (font.pointSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
     font.setPointSize(font.pointSize() - 1);
   control->setFont(font);
