@@ -34,6 +34,7 @@
 #include "settings/KeyDispatch.h"
 #include "settings/frmKey.h"
 #include "shell/HoverPointer.h"
+#include "shell/ShellFrame.h"
 
 using namespace ap;
 
@@ -76,33 +77,23 @@ frmMain::~frmMain() = default;
 
 void frmMain::BuildControls() {
   const auto groupBox = [](QWidget* parent, const char* name, const QString& title) {
-    auto* box = new QGroupBox(title, parent);
-    box->setObjectName(name);
-    return box;
+    return Named(new QGroupBox(title, parent), name);
   };
   const auto label = [](QWidget* parent, const char* name, const QString& text) {
-    auto* made = new QLabel(text, parent);
-    made->setObjectName(name);
-    return made;
+    return Named(new QLabel(text, parent), name);
   };
   const auto lineEdit = [](QWidget* parent, const char* name, bool frame) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
+    auto* box = Named(new QLineEdit(parent), name);
     box->setReadOnly(true);
     box->setFrame(frame);
     return box;
   };
   const auto button = [](QWidget* parent, const char* name, const QString& caption) {
-    auto* made = new QPushButton(caption, parent);
-    made->setObjectName(name);
+    auto* made = Named(new QPushButton(caption, parent), name);
     HoverPointer(made, Pointer::Hand);
     return made;
   };
-  const auto picture = [](QWidget* parent, const char* name) {
-    auto* box = new PictureBox(parent);
-    box->setObjectName(name);
-    return box;
-  };
+  const auto picture = [](QWidget* parent, const char* name) { return Named(new PictureBox(parent), name); };
 
   // The status column.
   const QString strip = QStringLiteral(

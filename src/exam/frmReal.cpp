@@ -21,6 +21,7 @@
 #include "frmMain.h"
 #include "layout/Module1.h"
 #include "shell/HoverPointer.h"
+#include "shell/ShellFrame.h"
 
 using namespace ap;
 
@@ -56,12 +57,6 @@ void SetBackground(QWidget* widget, const QColor& colour) {
   palette.setColor(QPalette::Window, colour);
   widget->setPalette(palette);
   widget->setAutoFillBackground(true);
-}
-
-template <class W>
-W* Named(W* widget, const char* name) {
-  widget->setObjectName(name);
-  return widget;
 }
 
 QGroupBox* Frame(QWidget* parent, const char* name, const QString& title) {

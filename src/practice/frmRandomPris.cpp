@@ -29,6 +29,7 @@
 #include "settings/KeyDispatch.h"
 #include "settings/frmKey.h"
 #include "shell/HoverPointer.h"
+#include "shell/ShellFrame.h"
 
 using namespace ap;
 
@@ -42,8 +43,7 @@ const QString ListRunOut = QStringLiteral("本次练习已经没有习题了,点
 
 template <typename Control>
 Control* Make(QWidget* parent, const char* name, int left, int top, int width, int height) {
-  auto* control = new Control(parent);
-  control->setObjectName(name);
+  auto* control = Named(new Control(parent), name);
   Place(control, left, top, width, height);
   return control;
 }

@@ -19,6 +19,13 @@ QWidget* BuildClient(QWidget* window, int outerWidth, int outerHeight, QMenuBar*
 // Moves the window to the middle of the screen it is on.
 void CentreOnScreen(QWidget* window);
 
+// Names a new control, so that tests and the scaling find it by that name.
+template <class W>
+W* Named(W* widget, const char* name) {
+  widget->setObjectName(name);
+  return widget;
+}
+
 // A push button with its object name, caption and place in twips.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
                         int width, int height);
