@@ -33,7 +33,7 @@ frmSelData::frmSelData() {
 
   // The background's words are drawn here, over the picture.
   AddCaption(QStringLiteral("欢迎使用 Pellorin 机动车驾驶人理论考试训练系统"), 360, 0, 7000, 330)
-      ->setStyleSheet("color: #17324f; font-weight: bold; background: transparent;");
+      ->setStyleSheet("color: #17324f; background: transparent;");
   AddCaption(QStringLiteral("请选择类别"), 7350, 780, 1500, 330);
   AddCaption(QStringLiteral("请选择车型"), 7350, 2820, 1500, 330);
 
