@@ -86,14 +86,14 @@ void frmFirst::BuildPreviews() {
 }
 
 void frmFirst::BuildButtons() {
-  struct Spec {
+  struct Entry {
     QPushButton** member;
     const char* name;
     const char* caption;
     int left, top, width, height;
     PictureBox* preview;
   };
-  const Spec specs[] = {
+  const Entry entries[] = {
       {&cmdHow, "cmdHow", "交规攻略", 570, 750, 1515, 495, picGonglue},
       {&lblChp, "lblChp", "章节练习", 2550, 750, 1575, 495, picChapter},
       {&lblRandom, "lblRandom", "随机练习", 570, 1650, 1575, 495, picRandom},
@@ -105,7 +105,7 @@ void frmFirst::BuildButtons() {
       {&cmdDrive, "cmdDrive", "驾驶模拟游戏", 570, 4350, 1575, 495, picSim},
       {&lblExit, "lblExit", "退出系统", 2550, 4350, 1575, 495, picMain},
   };
-  for (const Spec& s : specs) {
+  for (const Entry& s : entries) {
     QPushButton* button = MakeButton(Picture1, s.name, QString::fromUtf8(s.caption), s.left, s.top,
                                      s.width, s.height);
     *s.member = button;

@@ -34,7 +34,7 @@ using Pts = QVector<QPointF>;
 
 // ---------------------------------------------------------------- the line
 
-struct Spec {
+struct PicLine {
     QString kind;
     QStringList words;
     QMap<QString, QString> attrs;
@@ -64,13 +64,13 @@ struct Spec {
     }
 };
 
-Spec parse(const QString &line)
+PicLine parse(const QString &line)
 {
     static const QRegularExpression ws(QStringLiteral("\\s+"));
     const QStringList tokens = line.split(ws, Qt::SkipEmptyParts);
     if (tokens.isEmpty())
         throw PictureError(QStringLiteral("empty pic line"));
-    Spec s;
+    PicLine s;
     s.kind = tokens.first();
     for (int i = 1; i < tokens.size(); ++i) {
         const QString &t = tokens.at(i);
@@ -431,7 +431,7 @@ void limitText(QPainter &p, const QString &t, const QColor &c, qreal height = 40
     text(p, QRectF(-31, -height / 2, 62, height), t, c, true, height * 1.25);
 }
 
-QImage signProhibit(Spec &s)
+QImage signProhibit(PicLine &s)
 {
     SignCanvas cv;
     QPainter &p = cv.p;
@@ -544,7 +544,7 @@ QImage signProhibit(Spec &s)
     return cv.done();
 }
 
-QImage signStop(Spec &)
+QImage signStop(PicLine &)
 {
     SignCanvas cv;
     Pts oct, inner;
@@ -565,7 +565,7 @@ QImage signStop(Spec &)
     return cv.done();
 }
 
-QImage signYield(Spec &)
+QImage signYield(PicLine &)
 {
     SignCanvas cv;
     poly(cv.p, {{-50, -42}, {50, -42}, {0, 46}}, kRed);
@@ -706,7 +706,7 @@ void warnSymbol(QPainter &p, const QString &sym, const QString &label)
     }
 }
 
-void warnFace(QPainter &p, Spec &s)
+void warnFace(QPainter &p, PicLine &s)
 {
     const Saved saved(p);
     p.translate(0, -2);
@@ -727,14 +727,14 @@ void warnFace(QPainter &p, Spec &s)
     warnSymbol(p, s.need(QStringLiteral("symbol")), s.text(QStringLiteral("text")));
 }
 
-QImage signWarn(Spec &s)
+QImage signWarn(PicLine &s)
 {
     SignCanvas cv;
     warnFace(cv.p, s);
     return cv.done();
 }
 
-void whitePictogram(QPainter &p, const QString &sym, const QColor &bg, Spec &s)
+void whitePictogram(QPainter &p, const QString &sym, const QColor &bg, PicLine &s)
 {
     if (sym == QLatin1String("motor")) {
         carSide(p, kWhite, bg);
@@ -757,7 +757,7 @@ void whitePictogram(QPainter &p, const QString &sym, const QColor &bg, Spec &s)
     }
 }
 
-QImage signIndicate(Spec &s)
+QImage signIndicate(PicLine &s)
 {
     SignCanvas cv;
     QPainter &p = cv.p;
@@ -830,7 +830,7 @@ void guideIcon(QPainter &p, const QRectF &r, const QString &icon, const QColor &
     }
 }
 
-QImage signGuide(Spec &s)
+QImage signGuide(PicLine &s)
 {
     const QString colour = s.get(QStringLiteral("color"), QStringLiteral("green"));
     QColor ground;
@@ -865,7 +865,7 @@ QImage signGuide(Spec &s)
     return cv.done();
 }
 
-QImage sign(Spec &s)
+QImage sign(PicLine &s)
 {
     if (s.words.isEmpty())
         throw PictureError(QStringLiteral("'sign' needs a class: prohibit warn indicate guide stop yield"));
@@ -971,7 +971,7 @@ void edgeLines(QPainter &p, const Road &r, qreal top = 0, qreal bottom = 110)
     rect(p, QRectF(r.x1 - 5, top, 2, bottom - top), kWhite);
 }
 
-QImage marking(Spec &s)
+QImage marking(PicLine &s)
 {
     if (s.words.size() != 1)
         throw PictureError(QStringLiteral("'marking' needs exactly one name"));
@@ -1321,7 +1321,7 @@ void drawHead(QPainter &p, qreal x, const Head &h)
     }
 }
 
-QImage light(Spec &s)
+QImage light(PicLine &s)
 {
     if (s.words.isEmpty() || s.words.size() > 4)
         throw PictureError(QStringLiteral("'light' takes 1 to 4 signal heads, e.g. 'light red' or 'light red-arrow-left green'"));
@@ -1347,7 +1347,7 @@ QImage light(Spec &s)
 // ---------------------------------------------------------------- police gestures
 // Officer faces the viewer: his right arm is on the viewer's left.
 
-QImage police(Spec &s)
+QImage police(PicLine &s)
 {
     const QString g = s.need(QStringLiteral("gesture"));
     s.finish();
@@ -1467,7 +1467,7 @@ void headlamp(QPainter &p, const QColor &c, qreal rayTilt, bool fog, bool facing
     p.restore();
 }
 
-QImage dash(Spec &s)
+QImage dash(PicLine &s)
 {
     const QString lamp = s.need(QStringLiteral("lamp"));
     s.finish();
@@ -1632,7 +1632,7 @@ QImage dash(Spec &s)
 
 QImage renderPicture(const QString &lineText)
 {
-    Spec s = parse(lineText);
+    PicLine s = parse(lineText);
     if (s.kind == QLatin1String("sign"))
         return sign(s);
     if (s.kind == QLatin1String("marking"))
