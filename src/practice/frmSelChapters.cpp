@@ -59,6 +59,7 @@ void frmSelChapters::ShowChapters() {
   const int shown = std::min(chapters->Count(), 10);
   for (int i = 0; i < shown; ++i) {
     chkChapter[i]->setText(chapters->Item(i + 1).ChpName);
+    chkChapter[i]->setToolTip(chapters->Item(i + 1).ChpName);  // the longest titles run past the box
     chkChapter[i]->show();
   }
 }
