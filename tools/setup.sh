@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build needs (only what is missing), then configures and builds into build/.
+# Installs what the build needs (only what is missing), then configures and builds into build/
+# (everything, or only BUILD_TARGET when it is set). Arguments name extra Debian packages.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-image-formats-plugins
@@ -15,4 +16,4 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" -j"$(nproc)"
+cmake --build "$root/build" -j"$(nproc)" ${BUILD_TARGET:+--target "$BUILD_TARGET"}
