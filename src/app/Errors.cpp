@@ -23,7 +23,10 @@ void ReportError(const QString& description) {
 void ShowDbFailure(const QString& description) {
   auto* window = new frmWrong;
   window->setAttribute(Qt::WA_DeleteOnClose);
-  window->txtWrong->setText(QStringLiteral("错误：") + orUnknown(description));
+  const QString line = QStringLiteral("错误：") + orUnknown(description);
+  window->txtWrong->setText(line);
+  window->txtWrong->setCursorPosition(0);  // the reason starts the line; show its start
+  window->txtWrong->setToolTip(line);
   seams::ShowModal(window);
 }
 
