@@ -16,6 +16,11 @@ static QString orUnknown(const QString& description) {
   return description.isEmpty() ? UnknownErrorText() : description;
 }
 
+QString Describe(const std::exception& error) {
+  if (auto* app = dynamic_cast<const AppError*>(&error)) return app->description();
+  return QString::fromLocal8Bit(error.what());
+}
+
 void ReportError(const QString& description) {
   seams::MsgBox(orUnknown(description), QMessageBox::Ok, QMessageBox::Information, "Pellorin");
 }

@@ -30,6 +30,22 @@ void ReportError(const QString& description);
 // The trouble window for a database that cannot be used; its exits end the program.
 void ShowDbFailure(const QString& description);
 
+// The description of any failure caught: an AppError's own words, else the library's.
+QString Describe(const std::exception& error);
+
+// Runs a handler's work and reports a failure with the error box; the window
+// stays usable. Returns whether the work finished.
+template <typename Work>
+bool Reporting(Work&& work) {
+  try {
+    work();
+    return true;
+  } catch (const std::exception& error) {
+    ReportError(Describe(error));
+  }
+  return false;
+}
+
 // Plays one of the cue files of the sound folder when sound is on.
 void PlaySoundCue(const QString& fileName);
 

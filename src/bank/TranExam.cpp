@@ -89,10 +89,8 @@ template <typename Work>
 auto TranExam::Guard(Work work) -> decltype(std::optional(work())) {
   try {
     return work();
-  } catch (const AppError& e) {
-    ap::ShowDbFailure(e.description());
   } catch (const std::exception& e) {
-    ap::ShowDbFailure(QString::fromLocal8Bit(e.what()));
+    ap::ShowDbFailure(ap::Describe(e));
   }
   return std::nullopt;
 }

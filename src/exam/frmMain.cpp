@@ -266,18 +266,7 @@ void frmMain::EnablePaperControls(bool on) {
     control->setEnabled(on);
 }
 
-template <typename Work>
-void frmMain::Guarded(Work work) {
-  try {
-    work();
-  } catch (const AppError& error) {
-    ReportError(error.description());
-  } catch (const std::exception& error) {
-    ReportError(QString::fromLocal8Bit(error.what()));
-  }
-}
-
-void frmMain::cmdStartTest() { Guarded([this] { DrawPaper(); }); }
+void frmMain::cmdStartTest() { Reporting([this] { DrawPaper(); }); }
 
 // Draws the pools and the paper; false when the bank could not be read (the
 // trouble window has been shown then). A pool too small for its part leaves
@@ -407,7 +396,7 @@ void frmMain::ShowRatio() {
 }
 
 void frmMain::Answer(const QString& code) {
-  Guarded([&] {
+  Reporting([&] {
     if (CurQues < 1 || CurQues > Paper.Count()) return;  // no paper to answer
     if (AnswerSheet[CurQues].isEmpty()) ++AnsweredCount;
     AnswerSheet[CurQues] = code;
@@ -424,7 +413,7 @@ void frmMain::Answer(const QString& code) {
 }
 
 void frmMain::cmdNext_Click() {
-  Guarded([this] {
+  Reporting([this] {
     PlaySoundCue("clickerx.wav");
     const int count = Paper.Count();
     if (CurQues > 0 && CurQues < count)
@@ -438,7 +427,7 @@ void frmMain::cmdNext_Click() {
 }
 
 void frmMain::cmdBack_Click() {
-  Guarded([this] {
+  Reporting([this] {
     PlaySoundCue("clickerx.wav");
     const int count = Paper.Count();
     if (CurQues > 1 && CurQues <= count)
@@ -454,7 +443,7 @@ void frmMain::cmdBack_Click() {
 void frmMain::selQues(int n) {
   // The terminal screen always offers 100 cells; a shorter paper ignores the rest.
   if (n < 1 || n > Paper.Count()) return;
-  Guarded([&] {
+  Reporting([&] {
     ShowQuestion(n);
     SelectRow(n);
     ShowUserAnswer(AnswerSheet[n]);
@@ -498,7 +487,7 @@ void frmMain::MirrorIntoReal() {
 }
 
 void frmMain::cmdSwitch_Click() {
-  Guarded([this] {
+  Reporting([this] {
     PlaySoundCue("clickerx.wav");
     frmRealLink* screen = Real();
     if (!screen) return;
@@ -533,7 +522,7 @@ void frmMain::Timer1_Timer() {
 // ---------------------------------------------------------------- hand-in
 
 void frmMain::cmdEndTest_Click() {
-  Guarded([this] {
+  Reporting([this] {
     PlaySoundCue("clickerx.wav");
     ExamWrongQuestions = Questions();
     ExamScore = 0;
@@ -595,16 +584,14 @@ bool frmMain::SaveGrade(const QString& duration, short score) {
     grades.Update();
     grades.Close();
     return true;
-  } catch (const AppError& error) {
-    ReportError(error.description());
   } catch (const std::exception& error) {
-    ReportError(QString::fromLocal8Bit(error.what()));
+    ReportError(Describe(error));
   }
   return false;
 }
 
 void frmMain::cmdRecordWrong_Click() {
-  Guarded([] {
+  Reporting([] {
     PlaySoundCue("clickerx.wav");
     marks::MarkAllWrong(ExamWrongQuestions);
     seams::MsgBox(QStringLiteral("加入成功, 稍后您可以在错题练习模块中练习本次考试所有错题!"), QMessageBox::Ok,
@@ -613,7 +600,7 @@ void frmMain::cmdRecordWrong_Click() {
 }
 
 void frmMain::cmdReTest_Click() {
-  Guarded([this] {
+  Reporting([this] {
     PlaySoundCue("clickerx.wav");
     if (seams::MsgBox(QStringLiteral("您确定要重新考试？"), QMessageBox::Yes | QMessageBox::No,
                       QMessageBox::Question) != QMessageBox::Yes)
@@ -638,7 +625,7 @@ void frmMain::cmdReTest_Click() {
 // ---------------------------------------------------------------- leaving
 
 void frmMain::cmdExit_Click() {
-  Guarded([this] {
+  Reporting([this] {
     PlaySoundCue("clickerx.wav");
     if (seams::MsgBox(QStringLiteral("您确定要返回吗？"), QMessageBox::Yes | QMessageBox::No,
                       QMessageBox::Question) != QMessageBox::Yes)
@@ -687,10 +674,8 @@ void LaunchMockExam(QWidget* mainMenu) {
     if (mainMenu) mainMenu->close();
     exam->cmdStartTest();
     frmKey::ShowUnlessNeverKey(exam);
-  } catch (const AppError& error) {
-    ReportError(error.description());
   } catch (const std::exception& error) {
-    ReportError(QString::fromLocal8Bit(error.what()));
+    ReportError(Describe(error));
   }
 }
 

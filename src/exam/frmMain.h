@@ -133,8 +133,6 @@ class frmMain : public QWidget {
   bool SaveGrade(const QString& duration, short score);
   void ChangeTextSize(int step);
   QString UnansweredText() const;
-  template <typename Work>
-  void Guarded(Work work);
 
   Questions JudgePool;
   Questions ChoicePool;

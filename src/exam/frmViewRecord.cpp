@@ -71,10 +71,8 @@ void frmViewRecord::LoadRecords() {
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
       lstResult->addItem(RecordRow(rs.Text("time"), rs.Text("duration"), rs.Text("grade")));
     rs.Close();
-  } catch (const AppError& error) {
-    ReportError(error.description());
   } catch (const std::exception& error) {
-    ReportError(QString::fromLocal8Bit(error.what()));
+    ReportError(Describe(error));
   }
 }
 

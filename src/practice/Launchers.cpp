@@ -24,17 +24,6 @@ void Notice(const QString& text) {
   seams::MsgBox(text, QMessageBox::Ok, QMessageBox::Information, NoticeTitle);
 }
 
-template <typename Work>
-void Reporting(Work work) {
-  try {
-    work();
-  } catch (const AppError& error) {
-    ReportError(error.description());
-  } catch (const std::exception& error) {
-    ReportError(QString::fromLocal8Bit(error.what()));
-  }
-}
-
 bool WrongSetHasQuestions() {
   // Every question marked wrong counts here; the practice's own query decides its list.
   Recordset wrong(QuestionBankDb(), "select * from question where question.iswrong = true");

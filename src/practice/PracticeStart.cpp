@@ -17,10 +17,8 @@ void StartPractice(PracticeMode mode, QWidget* leaving,
     practice->show();
     if (leaving) leaving->close();
     practice->cmdStartPractise_Click();
-  } catch (const AppError& error) {
-    ReportError(error.description());
   } catch (const std::exception& error) {
-    ReportError(QString::fromLocal8Bit(error.what()));
+    ReportError(Describe(error));
   }
 }
 

@@ -80,11 +80,6 @@ void CentreKeepingSize(QWidget* window) {
   window->move(frame.topLeft());
 }
 
-QString Describe(const std::exception& error) {
-  if (auto* app = dynamic_cast<const AppError*>(&error)) return app->description();
-  return QString::fromLocal8Bit(error.what());
-}
-
 // The answer as the judgement shows it: true/false answers read 对 and 错.
 QString AnswerText(const QString& code) { return code == "R" ? "对" : code == "W" ? "错" : code; }
 
@@ -423,11 +418,7 @@ void frmRandomPris::AddToWrongSet() {
 }
 
 void frmRandomPris::cmdWrong_Click() {
-  try {
-    AddToWrongSet();
-  } catch (const std::exception& error) {
-    ReportError(Describe(error));
-  }
+  Reporting([this] { AddToWrongSet(); });
 }
 
 void frmRandomPris::RemoveFromWrongSet() {
@@ -441,11 +432,7 @@ void frmRandomPris::RemoveFromWrongSet() {
 }
 
 void frmRandomPris::cmdRemoveWrong_Click() {
-  try {
-    RemoveFromWrongSet();
-  } catch (const std::exception& error) {
-    ReportError(Describe(error));
-  }
+  Reporting([this] { RemoveFromWrongSet(); });
 }
 
 // After a question left the list: close when none is left, otherwise show the

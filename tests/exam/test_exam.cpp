@@ -54,10 +54,7 @@ struct Exam {
   }
   ~Exam() {
     delete window;
-    QList<QPointer<QWidget>> menus;  // left by leaving the exam
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (qobject_cast<frmFirst*>(top)) menus << top;
-    qDeleteAll(menus);
+    DeleteWindows<frmFirst>();  // main menus left by leaving the exam
   }
   frmMain& w() { return *window; }
   const Question& q(int n) { return window->PaperQuestions().Item(n); }

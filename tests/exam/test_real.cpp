@@ -43,10 +43,7 @@ struct Terminal {
   }
   ~Terminal() {
     delete exam;
-    QList<QPointer<QWidget>> menus;
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (qobject_cast<frmFirst*>(top)) menus << top;
-    qDeleteAll(menus);
+    DeleteWindows<frmFirst>();  // main menus left by leaving the exam
   }
   frmReal* real() { return exam ? exam->findChild<frmReal*>() : nullptr; }
   frmReal* switchIn() {

@@ -27,16 +27,8 @@ const QStringList CarChapters = {"法律法规", "交通信号", "安全行车'�
                                  "车辆构造", "事故急救", "客车专用", "货车专用", "轮式机械专用"};
 
 template <typename Window>
-QList<Window*> Shown() {
-  QList<Window*> found;
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible()) found << window;
-  return found;
-}
-
-template <typename Window>
 Window* TheOne() {
-  const QList<Window*> shown = Shown<Window>();
+  const QList<Window*> shown = OpenWindows<Window>();
   return shown.size() == 1 ? shown.first() : nullptr;
 }
 
@@ -137,7 +129,7 @@ class TestLaunchers : public QObject {
     UseBank(bankType);
     auto* chooser = FromMenu<frmSelChapters>("lblChp");
     QVERIFY(chooser);
-    QVERIFY(Shown<frmFirst>().isEmpty());
+    QVERIFY(OpenWindows<frmFirst>().isEmpty());
     QCOMPARE(seams::Test().sounds, QStringList{ClickCue()});  // the menu's cue, not a second one
     QCOMPARE(chooser->windowTitle(), ap::AppTitle);
 
@@ -174,7 +166,7 @@ class TestLaunchers : public QObject {
     QCOMPARE(box.title, QString("Pellorin"));
     QCOMPARE(box.icon, QMessageBox::Information);
     QVERIFY(chooser->isVisible());
-    QVERIFY(Shown<frmRandomPris>().isEmpty());
+    QVERIFY(OpenWindows<frmRandomPris>().isEmpty());
     QCOMPARE(Now(), Only(ap::PracticeMode::Focus));
   }
 
@@ -189,7 +181,7 @@ class TestLaunchers : public QObject {
     const QStringList gaps = {"", "交通信号", "安全行车'文明驾驶", "", "紧急情况", "", "", "", "", "", ""};
     QCOMPARE(Slots(), gaps);
     QCOMPARE(Now(), Only(ap::PracticeMode::Chapter));
-    QVERIFY(Shown<frmSelChapters>().isEmpty());
+    QVERIFY(OpenWindows<frmSelChapters>().isEmpty());
     auto* practice = TheOne<frmRandomPris>();
     QVERIFY(practice);
     QCOMPARE(practice->txtCaption->text(), QString("章节练习"));
@@ -255,7 +247,7 @@ class TestLaunchers : public QObject {
 
     QCOMPARE(ap::CustomSetName, setName);
     QCOMPARE(Now(), Only(ap::PracticeMode::Custom));
-    QVERIFY(Shown<frmCustomSel>().isEmpty());
+    QVERIFY(OpenWindows<frmCustomSel>().isEmpty());
     auto* practice = TheOne<frmRandomPris>();
     QVERIFY(practice);
     QCOMPARE(practice->txtCaption->text(), QString("专项练习"));
@@ -273,8 +265,8 @@ class TestLaunchers : public QObject {
 
     QCOMPARE(ap::CustomSetName, QString("距离题"));  // the set's name, without the caption's line break
     QCOMPARE(Now(), Only(ap::PracticeMode::Custom));
-    QVERIFY(Shown<frmRandomPris>().isEmpty());
-    QVERIFY(Shown<frmCustomSel>().isEmpty());
+    QVERIFY(OpenWindows<frmRandomPris>().isEmpty());
+    QVERIFY(OpenWindows<frmCustomSel>().isEmpty());
     QVERIFY(TheOne<frmFirst>());
   }
 
@@ -282,7 +274,7 @@ class TestLaunchers : public QObject {
     ap::SelectedChapters.fill("旧的章节");
     auto* chooser = FromMenu<frmRandSel>("lblRandom");
     QVERIFY(chooser);
-    QVERIFY(Shown<frmFirst>().isEmpty());
+    QVERIFY(OpenWindows<frmFirst>().isEmpty());
     QCOMPARE(Slots(), CarChapters.mid(0, 7) + QStringList(4, QString()));
     QVERIFY(!chooser->cmdContinue->isEnabled());  // nothing saved yet
     QVERIFY(chooser->cmdNew->isEnabled());
@@ -294,7 +286,7 @@ class TestLaunchers : public QObject {
     QCOMPARE(practice->windowTitle(), ap::AppTitle + " - 随机练习");
     QCOMPARE(practice->PracticeList.Count(),
              Count("select count(*) from question where chpid < '08' and isKnown = false"));
-    QVERIFY(Shown<frmRandSel>().isEmpty());
+    QVERIFY(OpenWindows<frmRandSel>().isEmpty());
   }
 
   void continueIsOfferedOnceAPracticeIsSaved() {
@@ -341,7 +333,7 @@ class TestLaunchers : public QObject {
       QCOMPARE(seams::Test().boxes.first().title, QString("Pellorin"));
       QCOMPARE(seams::Test().boxes.first().icon, QMessageBox::Information);
       QVERIFY(menu->isVisible());
-      QVERIFY(Shown<frmRandomPris>().isEmpty());
+      QVERIFY(OpenWindows<frmRandomPris>().isEmpty());
       QCOMPARE(Now(), Flags{});
       return;
     }
@@ -364,7 +356,7 @@ class TestLaunchers : public QObject {
     QCOMPARE(seams::Test().boxes.first().title, QString("Pellorin"));
     QCOMPARE(seams::Test().boxes.first().icon, QMessageBox::Information);
     QVERIFY(menu->isVisible());
-    QVERIFY(Shown<frmRandomPris>().isEmpty());
+    QVERIFY(OpenWindows<frmRandomPris>().isEmpty());
     QCOMPARE(Now(), Flags{});
 
     // One wrong answer in a chapter practice puts its question into the wrong set.

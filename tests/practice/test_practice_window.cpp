@@ -48,11 +48,7 @@ void settle() {
   QCoreApplication::processEvents();
 }
 
-bool mainMenuShown() {
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (qobject_cast<frmFirst*>(top) && top->isVisible()) return true;
-  return false;
-}
+bool mainMenuShown() { return !OpenWindows<frmFirst>().isEmpty(); }
 
 bool isOpen(const QPointer<frmRandomPris>& window) { return window && window->isVisible(); }
 

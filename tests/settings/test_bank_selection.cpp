@@ -12,16 +12,6 @@
 #include "settings/frmSelData.h"
 #include "shell/frmFirst.h"
 
-namespace {
-
-frmFirst* shownMainMenu() {
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (auto* menu = qobject_cast<frmFirst*>(window); menu && menu->isVisible()) return menu;
-  return nullptr;
-}
-
-}  // namespace
-
 class TestBankSelection : public QObject {
   Q_OBJECT
  private slots:
@@ -60,7 +50,7 @@ class TestBankSelection : public QObject {
     QCOMPARE(ap::BoundKeyA, QString("小键盘1"));  // the key row is loaded
     QApplication::processEvents();
     QVERIFY(!window || !window->isVisible());
-    frmFirst* menu = shownMainMenu();
+    frmFirst* menu = OpenWindows<frmFirst>().value(0);
     QVERIFY(menu);
     menu->close();
     QApplication::processEvents();

@@ -30,12 +30,7 @@ void closeTipBox() {
   seams::Test().modals.clear();
 }
 
-void dropMainMenus() {
-  QList<QPointer<QWidget>> menus;
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (qobject_cast<frmFirst*>(top)) menus << top;
-  qDeleteAll(menus);
-}
+void dropMainMenus() { DeleteWindows<frmFirst>(); }
 
 // The first question of the given kind after the first of the list, or 0.
 template <class List>

@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ShellTestHelpers.h"
 #include "TestSupport.h"
 #include "app/AppState.h"
 #include "app/Errors.h"

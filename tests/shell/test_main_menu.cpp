@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "ShellTestHelpers.h"
 #include "TestSupport.h"
 #include "app/AppState.h"
 #include "app/Errors.h"
